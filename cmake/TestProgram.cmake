@@ -5,7 +5,8 @@
 #   build with a message naming the file, the row or field, and the rule.
 #
 # add_test_program(<name> <folder>)
-#   The deliverable <name>: the runner's screens with the definition from <folder>.
+#   The deliverable <name>: the runner's screens with the definition from <folder>; and
+#   <name>_screenshots (built on demand), which writes the program's screens as PNG.
 #
 # Usage:
 #   add_test_program(torvan_n1 national/torvan_n1)
@@ -28,5 +29,9 @@ function(add_test_program name folder)
     if(TARGET runner_screens)
         qt_add_executable(${name} WIN32 "${PROJECT_SOURCE_DIR}/runner/main.cpp")
         target_link_libraries(${name} PRIVATE runner_screens ${name}_definition)
+        # Renders the program's screens to PNG files, for looking at them without a display.
+        qt_add_executable(${name}_screenshots "${PROJECT_SOURCE_DIR}/tools/screenshots/main.cpp")
+        target_link_libraries(${name}_screenshots PRIVATE runner_screens ${name}_definition)
+        set_target_properties(${name}_screenshots PROPERTIES EXCLUDE_FROM_ALL TRUE)
     endif()
 endfunction()

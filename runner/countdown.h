@@ -31,6 +31,19 @@ public:
     double now() override;
 };
 
+// The steady clock running `speed` times faster, for looking at a whole run in seconds.
+class FastClock final : public Clock {
+public:
+    explicit FastClock(double speed) : speed_(speed), start_(steady_.now()) {}
+    double now() override { return start_ + (steady_.now() - start_) * speed_; }
+    double speed() const { return speed_; }
+
+private:
+    SteadyClock steady_;
+    double speed_;
+    double start_;
+};
+
 // Serves every pending event, each handler to its end, and returns. While nothing is
 // pending it may rest, but no later than `dueTime` (a reading of the countdown's clock).
 class EventPump {

@@ -228,6 +228,9 @@ QStringList* g_svgWarnings = nullptr;
 
 void collectWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    // Start-up noise of a session without a desktop; it does not affect the pictures.
+    if (message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR"))
+        return;
     if (g_svgWarnings && type != QtDebugMsg && type != QtInfoMsg) {
         g_svgWarnings->append(message);
         return;
@@ -257,6 +260,9 @@ std::optional<QByteArray> render(const Picture& picture, const QDir& artDir, QSt
     QSvgRenderer renderer(*filled);
     QImage image(picture.width, picture.height, QImage::Format_RGB32);
     image.fill(Qt::white);   // JPEG has no transparency
+    // Fixed, so that the file does not depend on the screen of the machine that renders it.
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
     if (renderer.isValid()) {
         const QRectF box = renderer.viewBoxF();
         const double deviation = (box.width() / box.height()) /
@@ -264,11 +270,11 @@ std::optional<QByteArray> render(const Picture& picture, const QDir& artDir, QSt
         if (box.isEmpty()) {
             *problem = u"art/"_s + picture.source + u" has no viewBox"_s;
         } else if (std::abs(deviation) > kMaxAspectDeviation) {
-            *problem = QStringLiteral("size %1 x %2 does not fit the drawing's viewBox %3 x %4 "
-                                      "(it would be stretched by %5%)")
+            *problem = QStringLiteral("size %1 x %2 does not fit the drawing's viewBox %3 x %4: "
+                                      "their proportions differ by %5%")
                            .arg(picture.width).arg(picture.height)
                            .arg(box.width()).arg(box.height())
-                           .arg(std::round(deviation * 1000) / 10);
+                           .arg(std::round(std::abs(deviation) * 1000) / 10);
         } else {
             QPainter painter(&image);
             painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
@@ -310,8 +316,8 @@ int main(int argc, char** argv)
     // No display is needed; fonts still come from fontconfig.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
     qInstallMessageHandler(collectWarnings);
+    QGuiApplication app(argc, argv);
 
     QStringList args = app.arguments().mid(1);
     QString previewDir;

@@ -1,0 +1,22 @@
+// One deliverable: the runner's screens with the definition built into this program.
+#include <QApplication>
+
+#include "controls.h"
+#include "countdown.h"
+#include "random.h"
+#include "test_definition.h"
+#include "test_program.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);  // between two screens no window is open
+    runner::registerScreenFonts();
+
+    runner::ClockSeededRandom random;
+    runner::SteadyClock clock;
+    runner::TestProgram program(runner::Definition(), random, clock);
+    QObject::connect(&program, &runner::TestProgram::finished, &app, [] { QCoreApplication::exit(0); });
+    program.start();
+    return app.exec();
+}

@@ -1,0 +1,264 @@
+#include "controls.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QStyleOptionButton>
+
+#include <cmath>
+
+#include "screen_controls.h"
+#include "window_frame.h"
+
+namespace runner {
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QString qText(Text text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+QColor qColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+namespace {
+// Free faces with Cyrillic that keep the metrics of the classic ones.
+QString installedFaceFor(const QString& face)
+{
+    if (face == QLatin1String("Times New Roman"))
+        return QStringLiteral("Liberation Serif");
+    return QStringLiteral("Liberation Sans");  // "MS Sans Serif", "Arial"
+}
+}  // namespace
+
+QFont screenFont(Text face, double points, bool bold)
+{
+    const QString family = qText(face);
+    QFont font;
+    font.setFamilies({family, installedFaceFor(family)});
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    return font;
+}
+
+void registerScreenFonts()
+{
+    for (const char* face : {"MS Sans Serif", "Arial", "Times New Roman"})
+        QFont::insertSubstitution(QLatin1String(face), installedFaceFor(QLatin1String(face)));
+}
+
+QPixmap toPixmap(const Image& image)
+{
+    QPixmap pixmap;
+    pixmap.loadFromData(image.data.data(), static_cast<uint>(image.data.size()),
+                        image.format == ImageFormat::Jpeg ? "JPEG" : "GIF");
+    return pixmap;
+}
+
+void setForeColor(QWidget* w, const QColor& color)
+{
+    QPalette palette = w->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, color);
+    w->setPalette(palette);
+}
+
+void setBackColor(QWidget* w, const QColor& color)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(w->backgroundRole(), color);  // buttons fill with their Button colour
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+ScreenWindow::ScreenWindow(Screen screen, int widthTwips, int heightTwips, bool closeBox)
+    : QWidget(nullptr,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                  (closeBox ? Qt::WindowCloseButtonHint : Qt::WindowType(0))),
+      screen_(screen)
+{
+    setObjectName(qText(screenName(screen)));
+    setFixedSize(px(widthTwips), px(heightTwips));
+}
+
+void ScreenWindow::setWindowPicture(const Image& image)
+{
+    picture_ = toPixmap(image);
+    update();
+}
+
+void ScreenWindow::finishSetup(std::initializer_list<QWidget*> storedOrder, std::initializer_list<QWidget*> focusOrder,
+                               std::span<const LayoutEntry> layout, QWidget* initialFocus)
+{
+    // Later siblings are drawn over earlier ones; raising from the last to the first puts
+    // the first on top.
+    for (auto it = std::rbegin(storedOrder); it != std::rend(storedOrder); ++it)
+        (*it)->raise();
+    QWidget* previous = nullptr;
+    for (QWidget* w : focusOrder) {
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+    initialFocus_ = initialFocus;
+    applyLayout(layout);
+}
+
+void ScreenWindow::applyLayout(std::span<const LayoutEntry> layout)
+{
+    for (const LayoutEntry& entry : layout) {
+        if (entry.screen != screen_)
+            continue;
+        const QString name = qText(entry.control);
+        const bool window = name == objectName();
+        QWidget* target = window ? this : findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        if (!target)
+            continue;  // the build refuses entries for controls that a screen lacks
+        const int value = px(entry.twips);
+        switch (entry.property) {
+        case LayoutProperty::Left: target->move(value, target->y()); break;
+        case LayoutProperty::Top: target->move(target->x(), value); break;
+        case LayoutProperty::Width:
+            if (window)
+                setFixedWidth(value);
+            else
+                target->resize(value, target->height());
+            break;
+        case LayoutProperty::Height:
+            if (window)
+                setFixedHeight(value);
+            else
+                target->resize(target->width(), value);
+            break;
+        case LayoutProperty::Font: target->setFont(screenFont(entry.font.face, entry.font.points, entry.font.bold)); break;
+        case LayoutProperty::ForeColor: setForeColor(target, qColor(entry.color)); break;
+        case LayoutProperty::Visible: target->setVisible(entry.visible); break;
+        }
+    }
+}
+
+void ScreenWindow::showScreen()
+{
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        keepOffTaskbar(this);
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();  // without a window manager nothing else activates it
+    if (initialFocus_)
+        initialFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+void ScreenWindow::closeByProgram()
+{
+    closingByProgram_ = true;
+    close();
+    closingByProgram_ = false;
+}
+
+void ScreenWindow::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, picture_);
+    }
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event)
+{
+    if (closeRequested(closingByProgram_))
+        event->accept();
+    else
+        event->ignore();
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, QRect place, const QString& text, const QFont& font, bool opaque,
+                  Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setGeometry(place);
+    label->setAutoFillBackground(opaque);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, QRect place, const QString& text, const QString& tip,
+                        const QFont& font)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(tip);
+    button->setFont(font);
+    button->setGeometry(place);
+    button->setAutoDefault(true);  // Enter presses the focused button, as Space does
+    return button;
+}
+
+QLabel* makePictureControl(QWidget* parent, const char* name, QPoint topLeft, const Image& image, Text tip)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setPixmap(toPixmap(image));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(QRect(topLeft, QSize(image.width, image.height)));
+    label->setToolTip(qText(tip));
+    return label;
+}
+
+QLineEdit* makeLineEdit(QWidget* parent, const char* name, QRect place, const QFont& font)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setFont(font);
+    edit->setGeometry(place);
+    return edit;
+}
+
+void OptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int w = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
+    const int h = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
+    QStyleOptionButton indicator = option;
+    indicator.rect = QRect(0, (height() - h) / 2, w, h);
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
+
+    const QRect textArea = rect().adjusted(w + 6, 0, -2, 0);
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(textArea, flags, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = painter.boundingRect(textArea, flags, text()).adjusted(-1, 0, 1, 0);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void showMessageBox(QWidget* parent, const Message& message)
+{
+    QMessageBox box(message.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon,
+                    message.title.empty() ? qText(ProgramTitle()) : qText(message.title), qText(message.prompt),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+}  // namespace runner

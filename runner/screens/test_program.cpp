@@ -1,0 +1,112 @@
+#include "test_program.h"
+
+#include "credit.h"
+#include "form1.h"
+#include "form2.h"
+#include "form3.h"
+#include "form4.h"
+
+namespace runner {
+
+TestProgram::TestProgram(const TestDefinition& definition, RandomSource& random, Clock& clock,
+                         double clockSecondsPerSecond)
+    : definition_(definition), random_(random), clock_(clock), pump_(clock, clockSecondsPerSecond)
+{
+}
+
+TestProgram::~TestProgram()
+{
+    delete form1_;
+    delete form4_;
+    delete form2_;
+    delete form3_;
+}
+
+void TestProgram::start()
+{
+    form1_ = new Form1(definition_, random_);
+    connect(form1_, &Form1::startClicked, this, &TestProgram::OpenRegistration);
+    connect(form1_, &Form1::closedByPupil, this, &TestProgram::endProgram);
+    form1_->showScreen();
+}
+
+void TestProgram::OpenRegistration()
+{
+    if (!form1_ || form4_)
+        return;
+    form1_->closeByProgram();
+    form1_->deleteLater();
+    form4_ = new Form4(definition_);
+    connect(form4_, &Form4::registerClicked, this, &TestProgram::RegisterPupil);
+    connect(form4_, &Form4::closedByPupil, this, &TestProgram::endProgram);
+    form4_->showScreen();
+}
+
+void TestProgram::RegisterPupil()
+{
+    if (!form4_ || form2_)
+        return;  // one run per program start
+    if (form4_->surname().isEmpty() || form4_->firstName().isEmpty() || form4_->className().isEmpty()) {
+        showMessageBox(form4_, EmptyFieldsMessage);
+        return;
+    }
+    const QString line = form4_->className() + "  " + form4_->surname() + "  " + form4_->firstName();
+
+    form3_ = new Form3(definition_, random_);
+    form3_->setPupilLine(line);
+    connect(form3_, &Form3::aboutClicked, this, &TestProgram::ShowAbout);
+    connect(form3_, &Form3::exitClicked, this, &TestProgram::ExitProgram);
+
+    form2_ = new Form2(definition_, random_, clock_, pump_, *form3_, [this] { showResults(); });
+    connect(form2_, &Form2::firstActivated, this, &TestProgram::runCountdown, Qt::QueuedConnection);
+    connect(form2_, &Form2::left, this, &TestProgram::questionScreenLeft);
+    form2_->setWindowTitle(line);
+    form2_->setPupilLine(line);
+
+    form4_->closeByProgram();
+    form4_->deleteLater();
+    form2_->showScreen();
+}
+
+// Runs from the event loop, never inside a handler of the question screen, so that the
+// screen can be destroyed once the countdown has returned.
+void TestProgram::runCountdown()
+{
+    if (!form2_ || countdownRunning_ || form2_->runEnded())
+        return;
+    countdownRunning_ = true;
+    form2_->runCountdown();
+    countdownRunning_ = false;
+    if (form2_ && form2_->runEnded())
+        form2_->deleteLater();
+}
+
+void TestProgram::questionScreenLeft()
+{
+    if (!countdownRunning_ && form2_)
+        form2_->deleteLater();  // otherwise when the countdown returns
+}
+
+void TestProgram::showResults()
+{
+    if (form3_ && !form3_->isVisible())
+        form3_->showScreen();
+}
+
+void TestProgram::ShowAbout()
+{
+    form3_->hide();
+    showMessageBox(nullptr, Message{CreditText, "", MessageIcon::None});
+    if (form3_)
+        form3_->showScreen();
+}
+
+void TestProgram::ExitProgram()
+{
+    form3_->closeByProgram();
+    endProgram();
+}
+
+void TestProgram::endProgram() { emit finished(); }
+
+}  // namespace runner

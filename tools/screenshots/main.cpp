@@ -1,0 +1,131 @@
+// <program>_screenshots <folder>: takes one run of the program through its screens with a
+// clock 120 times faster than real time, and writes each screen and message box as PNG.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextStream>
+#include <QTimer>
+
+#include "controls.h"
+#include "countdown.h"
+#include "form2.h"
+#include "form3.h"
+#include "random.h"
+#include "test_definition.h"
+#include "test_program.h"
+
+namespace {
+
+class Recorder : public QObject {
+public:
+    explicit Recorder(QString folder) : folder_(std::move(folder))
+    {
+        QDir().mkpath(folder_);
+        titles_.setFileName(folder_ + "/captions.txt");
+        titles_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+
+    void save(QWidget* window, const QString& name)
+    {
+        window->grab().save(folder_ + "/" + name + ".png");
+        QTextStream(&titles_) << name << ": [" << window->windowTitle() << "]\n";
+        titles_.flush();
+    }
+
+    // Grabs each message box (and the screen behind it) as it opens, then presses OK.
+    void watchMessageBoxes(std::function<QWidget*()> screen)
+    {
+        auto* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, timer, screen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            timer->stop();
+            const QString name = QStringLiteral("box-%1").arg(++boxes_, 2, 10, QChar('0'));
+            save(box, name);
+            if (QWidget* behind = screen(); behind && behind->isVisible())
+                save(behind, name + "-behind");
+            box->button(QMessageBox::Ok)->click();
+            timer->start();
+        });
+        timer->start(30);
+    }
+
+private:
+    QString folder_;
+    QFile titles_;
+    int boxes_ = 0;
+};
+
+template <typename T>
+T* child(QWidget* w, const char* name)
+{
+    return w->findChild<T*>(QLatin1String(name));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    runner::registerScreenFonts();
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+
+    runner::ClockSeededRandom random;
+    runner::FastClock clock(120);
+    runner::TestProgram program(runner::Definition(), random, clock, clock.speed());
+    Recorder recorder(folder);
+    QWidget* current = nullptr;
+    recorder.watchMessageBoxes([&] { return current; });
+
+    auto later = [](int ms, std::function<void()> step) { QTimer::singleShot(ms, step); };
+    QObject::connect(&program, &runner::TestProgram::finished, &app, [] { QCoreApplication::exit(0); });
+    program.start();
+    later(300, [&] {
+        current = program.startScreen();
+        recorder.save(current, "1-start");
+        child<QPushButton>(current, "Command2")->click();
+        current = program.registrationScreen();
+        child<QLineEdit>(current, "Text1")->setText("Иванова");
+        child<QLineEdit>(current, "Text2")->setText("Мария");
+        recorder.save(current, "2-registration");
+        child<QPushButton>(current, "Command1")->click();  // refused: no class
+        later(300, [&] {
+            child<QLineEdit>(current, "Text3")->setText("6А");
+            child<QPushButton>(current, "Command1")->click();
+            current = program.questionScreen();
+            later(300, [&] {
+                recorder.save(current, "3-question");
+                child<QRadioButton>(current, "Option1")->setChecked(true);
+                child<QPushButton>(current, "Command2")->click();  // right
+                child<QRadioButton>(current, "Option2")->setChecked(true);
+                child<QPushButton>(current, "Command2")->click();  // wrong
+                recorder.save(current, "4-next-question");
+                auto* poll = new QTimer(&app);
+                QObject::connect(poll, &QTimer::timeout, [&, poll, timeUpSaved = false]() mutable {
+                    runner::Form2* q = program.questionScreen();
+                    if (!timeUpSaved && q && child<QLineEdit>(q, "Text4")->isVisible()) {
+                        recorder.save(q, "5-time-up");
+                        timeUpSaved = true;
+                    }
+                    if (program.resultsScreen() && program.resultsScreen()->isVisible()) {
+                        poll->stop();
+                        current = program.resultsScreen();
+                        later(300, [&] {
+                            recorder.save(current, "6-results");
+                            child<QPushButton>(current, "Command1")->click();  // the credit
+                            child<QPushButton>(current, "Command2")->click();
+                        });
+                    }
+                });
+                poll->start(2);
+            });
+        });
+    });
+    return app.exec();
+}
