@@ -92,12 +92,12 @@ void ScreenWindow::setWindowPicture(const Image& image)
     update();
 }
 
-void ScreenWindow::finishSetup(std::initializer_list<QWidget*> storedOrder, std::initializer_list<QWidget*> focusOrder,
+void ScreenWindow::finishSetup(const std::vector<QWidget*>& storedOrder, const std::vector<QWidget*>& focusOrder,
                                std::span<const LayoutEntry> layout, QWidget* initialFocus)
 {
     // Later siblings are drawn over earlier ones; raising from the last to the first puts
     // the first on top.
-    for (auto it = std::rbegin(storedOrder); it != std::rend(storedOrder); ++it)
+    for (auto it = storedOrder.rbegin(); it != storedOrder.rend(); ++it)
         (*it)->raise();
     QWidget* previous = nullptr;
     for (QWidget* w : focusOrder) {

@@ -10,8 +10,8 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include <initializer_list>
 #include <span>
+#include <vector>
 
 #include "messages.h"
 #include "test_definition.h"
@@ -50,7 +50,7 @@ public:
     void setWindowPicture(const Image& image);
     // Stacks the controls so that earlier ones are drawn on top, sets the focus order,
     // then applies the test's layout entries for this screen.
-    void finishSetup(std::initializer_list<QWidget*> storedOrder, std::initializer_list<QWidget*> focusOrder,
+    void finishSetup(const std::vector<QWidget*>& storedOrder, const std::vector<QWidget*>& focusOrder,
                      std::span<const LayoutEntry> layout, QWidget* initialFocus);
     // Shows the window, centred on the screen the first time, and makes it active.
     void showScreen();

@@ -120,14 +120,10 @@ Form2::Form2(const TestDefinition& definition, RandomSource& random, Clock& cloc
         stored.push_back(label);
     }
 
-    // Stacking and focus follow the stored order; the section pictures come last in focus.
-    for (auto it = stored.rbegin(); it != stored.rend(); ++it)
-        (*it)->raise();
+    // The section pictures come last in the focus order.
     std::vector<QWidget*> focus{Text1, Option3, Option2, Option1, Text2, Text4, Text3, Command2};
     focus.insert(focus.end(), pictures_.begin(), pictures_.end());
-    for (std::size_t i = 1; i < focus.size(); ++i)
-        setTabOrder(focus[i - 1], focus[i]);
-    finishSetup({}, {}, definition.Layout, Text1);
+    finishSetup(stored, focus, definition.Layout, Text1);
 
     connect(Timer1, &QTimer::timeout, this, &Form2::BlinkLastLabels);
     connect(Command2, &QPushButton::clicked, this, [this] { logic_.RecordAnswer(); });
