@@ -23,7 +23,7 @@ double ClockSeededRandom::uniform()
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
 
-void ClockSeededRandom::reseedFromClock() { engine_.seed(clockReading()); }
+void ClockSeededRandom::reseedFromClock() { engine_ = std::mt19937_64(clockReading()); }
 
 int drawReseeded(RandomSource& random, int first, int size)
 {
