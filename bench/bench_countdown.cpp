@@ -44,7 +44,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    runner::registerScreenFonts();
     const double seconds = argc > 1 ? std::atof(argv[1]) : 65;
 
     runner::ClockSeededRandom random;

@@ -42,7 +42,6 @@ int main(int argc, char** argv)
     FirstPaint watch;
 #ifdef BENCH_PROGRAM
     app.setQuitOnLastWindowClosed(false);
-    runner::registerScreenFonts();
     runner::ClockSeededRandom random;
     runner::SteadyClock clock;
     runner::TestProgram program(runner::Definition(), random, clock);

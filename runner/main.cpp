@@ -11,7 +11,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // between two screens no window is open
-    runner::registerScreenFonts();
 
     runner::ClockSeededRandom random;
     runner::SteadyClock clock;

@@ -17,8 +17,6 @@ class TestProgramRun : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerScreenFonts(); }
-
     void wholeRun()
     {
         const TestDefinition& d = Definition();

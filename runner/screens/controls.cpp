@@ -1,7 +1,6 @@
 #include "controls.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
@@ -42,12 +41,6 @@ QFont screenFont(Text face, double points, bool bold)
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
-}
-
-void registerScreenFonts()
-{
-    for (const char* face : {"MS Sans Serif", "Arial", "Times New Roman"})
-        QFont::insertSubstitution(QLatin1String(face), installedFaceFor(QLatin1String(face)));
 }
 
 QPixmap toPixmap(const Image& image)

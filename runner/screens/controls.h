@@ -25,11 +25,10 @@ QRect twipsRect(int left, int top, int width, int height);
 QString qText(Text text);
 QColor qColor(Rgb rgb);
 
-// The classic faces as the screens name them, at their size in points, drawn at the
-// pixel size that 96 dots per inch give, so that every machine shows the same.
+// The classic faces as the screens name them, each backed by an installed free face of
+// the same metrics (Liberation Sans or Serif), at the pixel size that 96 dots per inch
+// give for its points, so that every machine shows the same.
 QFont screenFont(Text face, double points, bool bold);
-// Maps the classic faces to installed metric-compatible ones; once, at program start.
-void registerScreenFonts();
 
 QPixmap toPixmap(const Image& image);
 

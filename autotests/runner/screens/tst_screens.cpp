@@ -38,8 +38,6 @@ class TestScreens : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { registerScreenFonts(); }
-
     void registrationRefusesEmptyBoxes_data()
     {
         QTest::addColumn<QString>("surname");
