@@ -8,51 +8,19 @@
 #include <array>
 #include <set>
 
+#include "definition_facts.h"
 #include "test_definition.h"
 
 using namespace runner;
 using namespace Qt::StringLiterals;
+using namespace definition_facts;
 
 namespace {
 
 constexpr int BankRows = 70;
 
-// The texts of a row by number: 0 the question, 1 to 3 the answers.
-enum Field { QuestionText = 0, Answer1, Answer2, Answer3 };
-const char* const FieldNames[] = {"QuestionText", "Answer1", "Answer2", "Answer3"};
-
-QString str(Text t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-QString text(int row, int field)
-{
-    const runner::Question& q = Definition().QuestionBank[static_cast<std::size_t>(row)];
-    const Text texts[] = {q.QuestionText, q.Answer1, q.Answer2, q.Answer3};
-    return str(texts[field]);
-}
-
-QByteArray where(int row, int field)
-{
-    return "row " + QByteArray::number(row) + ", " + FieldNames[field];
-}
-
-int blanksAtStart(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
-}
-
-int blanksAtEnd(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[s.size() - 1 - n] == u' ')
-        ++n;
-    return n;
-}
-
-// A row's answers as an unordered set, exactly as stored.
-QStringList answerSet(int row)
+// A row's answers as an unordered set, exactly as stored: unlike the shared answerSet, blanks count.
+QStringList storedAnswerSet(int row)
 {
     QStringList set{text(row, Answer1), text(row, Answer2), text(row, Answer3)};
     set.sort();
@@ -209,7 +177,7 @@ private slots:
         const QList<int> fields = question ? QList<int>{QuestionText} : QList<int>{Answer1, Answer2, Answer3};
         for (int row = first; row <= last; ++row)
             for (int field : fields)
-                QVERIFY2(blanksAtStart(text(row, field)) == blanks, where(row, field));
+                QVERIFY2(blanksBefore(text(row, field)) == blanks, fieldPlace(row, field));
     }
 
     // Exactly these texts end with one blank; every other text ends with a visible character.
@@ -221,7 +189,8 @@ private slots:
         QCOMPARE(expected.size(), std::size_t(23));
         for (int row = 0; row < BankRows; ++row)
             for (int field = QuestionText; field <= Answer3; ++field)
-                QVERIFY2(blanksAtEnd(text(row, field)) == (expected.count({row, field}) ? 1 : 0), where(row, field));
+                QVERIFY2(blanksAfter(text(row, field)) == (expected.count({row, field}) ? 1 : 0),
+                         fieldPlace(row, field));
     }
 
     // Quotation marks are doubled apostrophes, only in these questions; no text holds a double
@@ -233,9 +202,9 @@ private slots:
             for (int field = QuestionText; field <= Answer3; ++field) {
                 const QString t = text(row, field);
                 const bool expected = field == QuestionText && quoting.count(row);
-                QVERIFY2(t.contains(u"''"_s) == expected, where(row, field));
-                QVERIFY2(!QString(t).remove(u"''"_s).contains(u'\''), where(row, field));
-                QVERIFY2(!t.contains(u'"') && !t.contains(u'\r') && !t.contains(u'\n'), where(row, field));
+                QVERIFY2(t.contains(u"''"_s) == expected, fieldPlace(row, field));
+                QVERIFY2(!QString(t).remove(u"''"_s).contains(u'\''), fieldPlace(row, field));
+                QVERIFY2(!t.contains(u'"') && !t.contains(u'\r') && !t.contains(u'\n'), fieldPlace(row, field));
             }
         }
     }
@@ -260,7 +229,7 @@ private slots:
         for (int row = 0; row < BankRows; ++row) {
             for (int field : fields) {
                 const qsizetype n = text(row, field).size();
-                QVERIFY2(n >= shortest && n <= longest, where(row, field));
+                QVERIFY2(n >= shortest && n <= longest, fieldPlace(row, field));
                 minSeen = std::min(minSeen, n);
                 maxSeen = std::max(maxSeen, n);
             }
@@ -283,10 +252,10 @@ private slots:
         QStringList questions;
         for (int row = 0; row < BankRows; ++row) {
             for (int field = QuestionText; field <= Answer3; ++field)
-                QVERIFY2(!text(row, field).trimmed().isEmpty(), where(row, field));
-            QVERIFY2(answerSet(row).removeDuplicates() == 0, where(row, Answer1));
+                QVERIFY2(!text(row, field).trimmed().isEmpty(), fieldPlace(row, field));
+            QVERIFY2(storedAnswerSet(row).removeDuplicates() == 0, fieldPlace(row, Answer1));
             const QString q = text(row, QuestionText).trimmed();
-            QVERIFY2(!questions.contains(q), where(row, QuestionText));
+            QVERIFY2(!questions.contains(q), fieldPlace(row, QuestionText));
             questions << q;
         }
     }
@@ -296,18 +265,17 @@ private slots:
     void answerSets()
     {
         const QList<int> periodRows{54, 65, 66, 67, 68, 69};
-        const QStringList periods = answerSet(54);
+        const QStringList periods = storedAnswerSet(54);
         QSet<QString> correct;
         for (int row : periodRows) {
-            QVERIFY2(answerSet(row) == periods, where(row, Answer1));
+            QVERIFY2(storedAnswerSet(row) == periods, fieldPlace(row, Answer1));
             correct.insert(text(row, Answer1));
         }
         QCOMPARE(correct.size(), 3);
         for (int a = 0; a < BankRows; ++a)
             for (int b = a + 1; b < BankRows; ++b)
                 if (!(periodRows.contains(a) && periodRows.contains(b)))
-                    QVERIFY2(answerSet(a) != answerSet(b),
-                             "rows " + QByteArray::number(a) + " and " + QByteArray::number(b));
+                    QVERIFY2(storedAnswerSet(a) != storedAnswerSet(b), rowPair(a, b));
     }
 
     // About a quarter of the questions are direct questions; the rest are sentences the answer completes.

@@ -7,48 +7,16 @@
 #include <map>
 #include <utility>
 
+#include "definition_facts.h"
 #include "test_definition.h"
 
 using namespace runner;
 using namespace Qt::StringLiterals;
+using namespace definition_facts;
 
 namespace {
 
 constexpr int BankRows = 105;
-
-QString str(Text t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-// The four texts of a row: 0 the question, 1 to 3 the answers.
-QString text(int row, int k)
-{
-    const Question& q = Definition().QuestionBank[static_cast<std::size_t>(row)];
-    const Text texts[] = {q.QuestionText, q.Answer1, q.Answer2, q.Answer3};
-    return str(texts[k]);
-}
-
-int blanksAtStart(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
-}
-
-int blanksAtEnd(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[s.size() - 1 - n] == u' ')
-        ++n;
-    return n;
-}
-
-// The answers of a row as a set, blanks aside, so that rows differing only in order or blanks compare equal.
-QStringList answerSet(int row)
-{
-    QStringList set{text(row, 1).trimmed(), text(row, 2).trimmed(), text(row, 3).trimmed()};
-    set.sort();
-    return set;
-}
 
 }  // namespace
 
@@ -193,11 +161,11 @@ private slots:
         QFETCH(int, otherAnswers);
         for (int row = first; row <= last; ++row) {
             const QByteArray where = "row " + QByteArray::number(row);
-            const int q = blanksAtStart(text(row, 0));
+            const int q = blanksBefore(text(row, 0));
             QVERIFY2(q >= questionMin && q <= questionMax, where + ", question");
-            QVERIFY2(blanksAtStart(text(row, 1)) == firstAnswer, where + ", Answer1");
-            QVERIFY2(blanksAtStart(text(row, 2)) == otherAnswers, where + ", Answer2");
-            QVERIFY2(blanksAtStart(text(row, 3)) == otherAnswers, where + ", Answer3");
+            QVERIFY2(blanksBefore(text(row, 1)) == firstAnswer, where + ", Answer1");
+            QVERIFY2(blanksBefore(text(row, 2)) == otherAnswers, where + ", Answer2");
+            QVERIFY2(blanksBefore(text(row, 3)) == otherAnswers, where + ", Answer3");
         }
     }
 
@@ -210,7 +178,7 @@ private slots:
             for (int k = 0; k < 4; ++k) {
                 const auto it = expected.find({row, k});
                 const int want = it == expected.end() ? 0 : it->second;
-                QVERIFY2(blanksAtEnd(text(row, k)) == want,
+                QVERIFY2(blanksAfter(text(row, k)) == want,
                          "row " + QByteArray::number(row) + ", text " + QByteArray::number(k));
             }
     }
@@ -297,12 +265,6 @@ private slots:
         QCOMPARE(text(35, 3), text(36, 2));
         // Both pairs lie inside one block, so a run asks at most one of each.
         for (const auto& [a, b] : {std::pair{12, 13}, std::pair{35, 36}}) {
-            const auto blockOf = [](int row) {
-                int block = 0;
-                while (Definition().Blocks[block].LastIndex < row)
-                    ++block;
-                return block;
-            };
             QCOMPARE(blockOf(a), blockOf(b));
         }
         // No other two rows share their answers.
@@ -310,8 +272,7 @@ private slots:
             for (int b = a + 1; b < BankRows; ++b) {
                 if ((a == 12 && b == 13) || (a == 35 && b == 36))
                     continue;
-                QVERIFY2(answerSet(a) != answerSet(b),
-                         "rows " + QByteArray::number(a) + " and " + QByteArray::number(b));
+                QVERIFY2(answerSet(a) != answerSet(b), rowPair(a, b));
             }
     }
 };

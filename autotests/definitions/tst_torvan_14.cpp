@@ -8,56 +8,16 @@
 #include <map>
 #include <utility>
 
+#include "definition_facts.h"
 #include "test_definition.h"
 
 using namespace runner;
 using namespace Qt::StringLiterals;
+using namespace definition_facts;
 
 namespace {
 
 constexpr int BankRows = 55;
-
-// The texts of a row by number: 0 the question, 1 to 3 the answers.
-enum Field { QuestionText = 0, Answer1, Answer2, Answer3 };
-const char* const FieldNames[] = {"QuestionText", "Answer1", "Answer2", "Answer3"};
-
-QString str(Text t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-QString text(int row, int field)
-{
-    const Question& q = Definition().QuestionBank[static_cast<std::size_t>(row)];
-    const Text texts[] = {q.QuestionText, q.Answer1, q.Answer2, q.Answer3};
-    return str(texts[field]);
-}
-
-QByteArray where(int row, int field)
-{
-    return "row " + QByteArray::number(row) + ", " + FieldNames[field];
-}
-
-int blanksAtStart(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
-}
-
-int blanksAtEnd(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[s.size() - 1 - n] == u' ')
-        ++n;
-    return n;
-}
-
-// A row's answers as an unordered set, blanks aside: rows 4 and 26 differ only in their blanks.
-QStringList answerSet(int row)
-{
-    QStringList set{text(row, Answer1).trimmed(), text(row, Answer2).trimmed(), text(row, Answer3).trimmed()};
-    set.sort();
-    return set;
-}
 
 }  // namespace
 
@@ -194,7 +154,7 @@ private slots:
         const QList<int> fields = question ? QList<int>{QuestionText} : QList<int>{Answer1, Answer2, Answer3};
         for (int row = first; row <= last; ++row)
             for (int field : fields)
-                QVERIFY2(blanksAtStart(text(row, field)) == blanks, where(row, field));
+                QVERIFY2(blanksBefore(text(row, field)) == blanks, fieldPlace(row, field));
     }
 
     // Eight answers end with blanks; every question and every other answer ends with a visible character.
@@ -208,8 +168,8 @@ private slots:
         for (int row = 0; row < BankRows; ++row) {
             for (int field = QuestionText; field <= Answer3; ++field) {
                 const auto found = expected.find({row, field});
-                QVERIFY2(blanksAtEnd(text(row, field)) == (found == expected.end() ? 0 : found->second),
-                         where(row, field));
+                QVERIFY2(blanksAfter(text(row, field)) == (found == expected.end() ? 0 : found->second),
+                         fieldPlace(row, field));
             }
         }
     }
@@ -222,9 +182,9 @@ private slots:
             for (int field = QuestionText; field <= Answer3; ++field) {
                 const QString t = text(row, field);
                 const bool expected = field == QuestionText && row == 48;
-                QVERIFY2(t.contains(u"''"_s) == expected, where(row, field));
-                QVERIFY2(!QString(t).remove(u"''"_s).contains(u'\''), where(row, field));
-                QVERIFY2(!t.contains(u'"') && !t.contains(u'\r') && !t.contains(u'\n'), where(row, field));
+                QVERIFY2(t.contains(u"''"_s) == expected, fieldPlace(row, field));
+                QVERIFY2(!QString(t).remove(u"''"_s).contains(u'\''), fieldPlace(row, field));
+                QVERIFY2(!t.contains(u'"') && !t.contains(u'\r') && !t.contains(u'\n'), fieldPlace(row, field));
             }
         }
     }
@@ -233,7 +193,7 @@ private slots:
     void row48AnswersOpenWithADash()
     {
         for (int field = Answer1; field <= Answer3; ++field)
-            QVERIFY2(text(48, field).startsWith(u"  - "_s), where(48, field));
+            QVERIFY2(text(48, field).startsWith(u"  - "_s), fieldPlace(48, field));
     }
 
     // Lengths count characters, blanks included; the extremes are reached.
@@ -256,7 +216,7 @@ private slots:
         for (int row = 0; row < BankRows; ++row) {
             for (int field : fields) {
                 const qsizetype n = text(row, field).size();
-                QVERIFY2(n >= shortest && n <= longest, where(row, field));
+                QVERIFY2(n >= shortest && n <= longest, fieldPlace(row, field));
                 minSeen = std::min(minSeen, n);
                 maxSeen = std::max(maxSeen, n);
             }
@@ -280,10 +240,10 @@ private slots:
         QStringList questions;
         for (int row = 0; row < BankRows; ++row) {
             for (int field = QuestionText; field <= Answer3; ++field)
-                QVERIFY2(!text(row, field).trimmed().isEmpty(), where(row, field));
-            QVERIFY2(answerSet(row).removeDuplicates() == 0, where(row, Answer1));
+                QVERIFY2(!text(row, field).trimmed().isEmpty(), fieldPlace(row, field));
+            QVERIFY2(answerSet(row).removeDuplicates() == 0, fieldPlace(row, Answer1));
             const QString q = text(row, QuestionText).trimmed();
-            QVERIFY2(!questions.contains(q), where(row, QuestionText));
+            QVERIFY2(!questions.contains(q), fieldPlace(row, QuestionText));
             questions << q;
         }
     }
@@ -297,8 +257,7 @@ private slots:
         for (int a = 0; a < BankRows; ++a)
             for (int b = a + 1; b < BankRows; ++b)
                 if (!(a == 4 && b == 26))
-                    QVERIFY2(answerSet(a) != answerSet(b),
-                             "rows " + QByteArray::number(a) + " and " + QByteArray::number(b));
+                    QVERIFY2(answerSet(a) != answerSet(b), rowPair(a, b));
     }
 
     // Three questions are direct ones; of the sentences that the answer completes, nineteen end in a dash.

@@ -9,56 +9,16 @@
 #include <set>
 #include <utility>
 
+#include "definition_facts.h"
 #include "test_definition.h"
 
 using namespace runner;
 using namespace Qt::StringLiterals;
+using namespace definition_facts;
 
 namespace {
 
 constexpr int BankRows = 70;
-
-// The texts of a row by number: 0 the question, 1 to 3 the answers.
-enum Field { QuestionText = 0, Answer1, Answer2, Answer3 };
-const char* const FieldNames[] = {"QuestionText", "Answer1", "Answer2", "Answer3"};
-
-QString str(Text t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-QString text(int row, int field)
-{
-    const Question& q = Definition().QuestionBank[static_cast<std::size_t>(row)];
-    const Text texts[] = {q.QuestionText, q.Answer1, q.Answer2, q.Answer3};
-    return str(texts[field]);
-}
-
-QByteArray where(int row, int field)
-{
-    return "row " + QByteArray::number(row) + ", " + FieldNames[field];
-}
-
-int blanksAtStart(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
-}
-
-int blanksAtEnd(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[s.size() - 1 - n] == u' ')
-        ++n;
-    return n;
-}
-
-// A row's answers as an unordered set, blanks aside, so that rows differing only in blanks compare equal.
-QStringList answerSet(int row)
-{
-    QStringList set{text(row, Answer1).trimmed(), text(row, Answer2).trimmed(), text(row, Answer3).trimmed()};
-    set.sort();
-    return set;
-}
 
 }  // namespace
 
@@ -193,7 +153,7 @@ private slots:
         const QList<int> fields = question ? QList<int>{QuestionText} : QList<int>{Answer1, Answer2, Answer3};
         for (int row = first; row <= last; ++row)
             for (int field : fields)
-                QVERIFY2(blanksAtStart(text(row, field)) == blanks, where(row, field));
+                QVERIFY2(blanksBefore(text(row, field)) == blanks, fieldPlace(row, field));
     }
 
     // Nine texts end with blanks; every other text ends with a visible character.
@@ -207,8 +167,8 @@ private slots:
         for (int row = 0; row < BankRows; ++row) {
             for (int field = QuestionText; field <= Answer3; ++field) {
                 const auto found = expected.find({row, field});
-                QVERIFY2(blanksAtEnd(text(row, field)) == (found == expected.end() ? 0 : found->second),
-                         where(row, field));
+                QVERIFY2(blanksAfter(text(row, field)) == (found == expected.end() ? 0 : found->second),
+                         fieldPlace(row, field));
             }
         }
     }
@@ -225,9 +185,9 @@ private slots:
                 const QString t = text(row, field);
                 const bool expected = field == QuestionText ? quotingQuestions.count(row) > 0
                                                             : quotingAnswers.count(row) > 0;
-                QVERIFY2(t.contains(u"''"_s) == expected, where(row, field));
-                QVERIFY2(!QString(t).remove(u"''"_s).contains(u'\''), where(row, field));
-                QVERIFY2(!t.contains(u'"') && !t.contains(u'\r') && !t.contains(u'\n'), where(row, field));
+                QVERIFY2(t.contains(u"''"_s) == expected, fieldPlace(row, field));
+                QVERIFY2(!QString(t).remove(u"''"_s).contains(u'\''), fieldPlace(row, field));
+                QVERIFY2(!t.contains(u'"') && !t.contains(u'\r') && !t.contains(u'\n'), fieldPlace(row, field));
             }
         }
     }
@@ -252,7 +212,7 @@ private slots:
         for (int row = 0; row < BankRows; ++row) {
             for (int field : fields) {
                 const qsizetype n = text(row, field).size();
-                QVERIFY2(n >= shortest && n <= longest, where(row, field));
+                QVERIFY2(n >= shortest && n <= longest, fieldPlace(row, field));
                 minSeen = std::min(minSeen, n);
                 maxSeen = std::max(maxSeen, n);
             }
@@ -275,10 +235,10 @@ private slots:
         QStringList questions;
         for (int row = 0; row < BankRows; ++row) {
             for (int field = QuestionText; field <= Answer3; ++field)
-                QVERIFY2(!text(row, field).trimmed().isEmpty(), where(row, field));
-            QVERIFY2(answerSet(row).removeDuplicates() == 0, where(row, Answer1));
+                QVERIFY2(!text(row, field).trimmed().isEmpty(), fieldPlace(row, field));
+            QVERIFY2(answerSet(row).removeDuplicates() == 0, fieldPlace(row, Answer1));
             const QString q = text(row, QuestionText).trimmed();
-            QVERIFY2(!questions.contains(q), where(row, QuestionText));
+            QVERIFY2(!questions.contains(q), fieldPlace(row, QuestionText));
             questions << q;
         }
     }
@@ -288,8 +248,7 @@ private slots:
     {
         for (int a = 0; a < BankRows; ++a)
             for (int b = a + 1; b < BankRows; ++b)
-                QVERIFY2(answerSet(a) != answerSet(b),
-                         "rows " + QByteArray::number(a) + " and " + QByteArray::number(b));
+                QVERIFY2(answerSet(a) != answerSet(b), rowPair(a, b));
     }
 
     // Eleven questions are direct ones; the others are sentences that the answer completes.

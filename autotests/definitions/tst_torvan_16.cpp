@@ -9,58 +9,16 @@
 #include <set>
 #include <utility>
 
+#include "definition_facts.h"
 #include "test_definition.h"
 
 using namespace runner;
 using namespace Qt::StringLiterals;
+using namespace definition_facts;
 
 namespace {
 
 constexpr int BankRows = 65;
-
-QString str(Text t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-// Characters, not UTF-16 units or bytes.
-int chars(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
-
-// The four texts of a row: 0 the question, 1 to 3 the answers.
-QString text(int row, int k)
-{
-    const Question& q = Definition().QuestionBank[static_cast<std::size_t>(row)];
-    const Text texts[] = {q.QuestionText, q.Answer1, q.Answer2, q.Answer3};
-    return str(texts[k]);
-}
-
-QByteArray place(int row, int k)
-{
-    static const char* const names[] = {"question", "Answer1", "Answer2", "Answer3"};
-    return "row " + QByteArray::number(row) + ", " + names[k];
-}
-
-int blanksBefore(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
-}
-
-int blanksAfter(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[s.size() - 1 - n] == u' ')
-        ++n;
-    return n;
-}
-
-// The answers of a row, blanks aside and sorted, so that rows differing only in order or
-// blanks still count as offering the same answers.
-QStringList answerSet(int row)
-{
-    QStringList set{text(row, 1).trimmed(), text(row, 2).trimmed(), text(row, 3).trimmed()};
-    set.sort();
-    return set;
-}
 
 }  // namespace
 
@@ -102,13 +60,9 @@ private slots:
         QTest::addColumn<int>("expectedHeight");
         QTest::addColumn<bool>("jpeg");
         const TestDefinition& d = Definition();
-        auto add = [](const char* name, const Image& image, int w, int h) {
-            QTest::newRow(name) << image.width << image.height << w << h
-                                << (image.format == ImageFormat::Jpeg && !image.data.empty());
-        };
-        add("StartPicture: the settlement map", d.StartPicture, 217, 216);
-        add("ResultsPicture: Princess Olga", d.ResultsPicture, 197, 188);
-        add("QuestionScreenPicture: this test's own unnumbered cover", d.QuestionScreenPicture, 104, 132);
+        addPictureRow("StartPicture: the settlement map", d.StartPicture, 217, 216);
+        addPictureRow("ResultsPicture: Princess Olga", d.ResultsPicture, 197, 188);
+        addPictureRow("QuestionScreenPicture: this test's own unnumbered cover", d.QuestionScreenPicture, 104, 132);
     }
 
     void pictures()
@@ -319,8 +273,7 @@ private slots:
         for (int row = 0; row < BankRows; ++row) {
             const QStringList set = answerSet(row);
             if (row != 29)
-                QVERIFY2(!sets.contains(set), "row " + QByteArray::number(row) + " repeats the answers of row "
-                                                  + QByteArray::number(sets.value(set)));
+                QVERIFY2(!sets.contains(set), repeatsRow(row, sets.value(set)));
             sets.insert(set, row);
         }
         const auto isDistractor = [](const QString& answer, int row) {

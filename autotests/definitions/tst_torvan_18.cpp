@@ -9,58 +9,16 @@
 #include <set>
 #include <utility>
 
+#include "definition_facts.h"
 #include "test_definition.h"
 
 using namespace runner;
 using namespace Qt::StringLiterals;
+using namespace definition_facts;
 
 namespace {
 
 constexpr int BankRows = 60;
-
-QString str(Text t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-// Characters, not UTF-16 units or bytes.
-int chars(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
-
-// The four texts of a row: 0 the question, 1 to 3 the answers.
-QString text(int row, int k)
-{
-    const Question& q = Definition().QuestionBank[static_cast<std::size_t>(row)];
-    const Text texts[] = {q.QuestionText, q.Answer1, q.Answer2, q.Answer3};
-    return str(texts[k]);
-}
-
-QByteArray place(int row, int k)
-{
-    static const char* const names[] = {"question", "Answer1", "Answer2", "Answer3"};
-    return "row " + QByteArray::number(row) + ", " + names[k];
-}
-
-int blanksBefore(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
-}
-
-int blanksAfter(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[s.size() - 1 - n] == u' ')
-        ++n;
-    return n;
-}
-
-// The answers of a row, blanks aside and sorted, so that rows differing only in order or
-// blanks still count as offering the same answers.
-QStringList answerSet(int row)
-{
-    QStringList set{text(row, 1).trimmed(), text(row, 2).trimmed(), text(row, 3).trimmed()};
-    set.sort();
-    return set;
-}
 
 }  // namespace
 
@@ -114,15 +72,12 @@ private slots:
         QTest::addColumn<int>("expectedHeight");
         QTest::addColumn<bool>("jpeg");
         const TestDefinition& d = Definition();
-        auto add = [](const QByteArray& name, const Image& image, int w, int h) {
-            QTest::newRow(name.constData()) << image.width << image.height << w << h
-                                            << (image.format == ImageFormat::Jpeg && !image.data.empty());
-        };
-        add("StartPicture", d.StartPicture, 184, 203);
-        add("ResultsPicture", d.ResultsPicture, 170, 189);
-        add("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
+        addPictureRow("StartPicture", d.StartPicture, 184, 203);
+        addPictureRow("ResultsPicture", d.ResultsPicture, 170, 189);
+        addPictureRow("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
         for (std::size_t k = 0; k < d.SectionPictures.size(); ++k)
-            add("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture, 106, 135);
+            addPictureRow("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture,
+                          106, 135);
     }
 
     void pictures()
@@ -196,12 +151,6 @@ private slots:
         const int expected[4][2] = {{0, 20}, {21, 30}, {31, 44}, {45, 59}};
         const TestDefinition& d = Definition();
         QCOMPARE(d.SectionPictures.size(), std::size(expected));
-        const auto startsBlock = [&](int i) {
-            return std::any_of(d.Blocks.begin(), d.Blocks.end(), [i](const QuestionBlock& b) { return b.FirstIndex == i; });
-        };
-        const auto endsBlock = [&](int i) {
-            return std::any_of(d.Blocks.begin(), d.Blocks.end(), [i](const QuestionBlock& b) { return b.LastIndex == i; });
-        };
         for (std::size_t k = 0; k < std::size(expected); ++k) {
             const SectionPicture& p = d.SectionPictures[k];
             QCOMPARE(int(p.FirstIndex), expected[k][0]);
@@ -363,9 +312,7 @@ private slots:
         for (int row = 0; row < BankRows; ++row) {
             const QStringList set = answerSet(row);
             if (seen.contains(set))
-                QVERIFY2(pairs.count({seen.value(set), row}) == 1,
-                         "row " + QByteArray::number(row) + " repeats the answers of row "
-                             + QByteArray::number(seen.value(set)));
+                QVERIFY2(pairs.count({seen.value(set), row}) == 1, repeatsRow(row, seen.value(set)));
             else
                 seen.insert(set, row);
         }

@@ -10,58 +10,16 @@
 #include <set>
 #include <utility>
 
+#include "definition_facts.h"
 #include "test_definition.h"
 
 using namespace runner;
 using namespace Qt::StringLiterals;
+using namespace definition_facts;
 
 namespace {
 
 constexpr int BankRows = 77;
-
-QString str(Text t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-// Characters, not UTF-16 units or bytes.
-int chars(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
-
-// The four texts of a row: 0 the question, 1 to 3 the answers.
-QString text(int row, int k)
-{
-    const Question& q = Definition().QuestionBank[static_cast<std::size_t>(row)];
-    const Text texts[] = {q.QuestionText, q.Answer1, q.Answer2, q.Answer3};
-    return str(texts[k]);
-}
-
-QByteArray place(int row, int k)
-{
-    static const char* const names[] = {"question", "Answer1", "Answer2", "Answer3"};
-    return "row " + QByteArray::number(row) + ", " + names[k];
-}
-
-int blanksBefore(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
-}
-
-int blanksAfter(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[s.size() - 1 - n] == u' ')
-        ++n;
-    return n;
-}
-
-// The answers of a row, blanks aside and sorted, so that rows differing only in order or
-// blanks still count as offering the same answers.
-QStringList answerSet(int row)
-{
-    QStringList set{text(row, 1).trimmed(), text(row, 2).trimmed(), text(row, 3).trimmed()};
-    set.sort();
-    return set;
-}
 
 }  // namespace
 
@@ -113,17 +71,13 @@ private slots:
         QTest::addColumn<int>("expectedHeight");
         QTest::addColumn<bool>("jpeg");
         const TestDefinition& d = Definition();
-        auto add = [](const QByteArray& name, const Image& image, int w, int h) {
-            QTest::newRow(name.constData()) << image.width << image.height << w << h
-                                            << (image.format == ImageFormat::Jpeg && !image.data.empty());
-        };
-        add("StartPicture", d.StartPicture, 150, 215);
-        add("ResultsPicture", d.ResultsPicture, 184, 202);
-        add("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
+        addPictureRow("StartPicture", d.StartPicture, 150, 215);
+        addPictureRow("ResultsPicture", d.ResultsPicture, 184, 202);
+        addPictureRow("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
         const int heights[] = {135, 135, 135, 134};  // the cover marked 27-29 is one pixel lower
         for (std::size_t k = 0; k < d.SectionPictures.size() && k < std::size(heights); ++k)
-            add("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture, 106,
-                heights[k]);
+            addPictureRow("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture,
+                          106, heights[k]);
     }
 
     void pictures()
@@ -194,12 +148,6 @@ private slots:
         const int expected[4][2] = {{0, 30}, {31, 54}, {55, 73}, {74, 76}};
         const TestDefinition& d = Definition();
         QCOMPARE(d.SectionPictures.size(), std::size(expected));
-        const auto startsBlock = [&](int i) {
-            return std::any_of(d.Blocks.begin(), d.Blocks.end(), [i](const QuestionBlock& b) { return b.FirstIndex == i; });
-        };
-        const auto endsBlock = [&](int i) {
-            return std::any_of(d.Blocks.begin(), d.Blocks.end(), [i](const QuestionBlock& b) { return b.LastIndex == i; });
-        };
         for (std::size_t k = 0; k < std::size(expected); ++k) {
             const SectionPicture& p = d.SectionPictures[k];
             QCOMPARE(int(p.FirstIndex), expected[k][0]);
@@ -351,8 +299,7 @@ private slots:
             questions.insert(question);
             const QStringList set = answerSet(row);
             QVERIFY2(set[0] != set[1] && set[1] != set[2], place(row, 1));
-            QVERIFY2(!sets.contains(set), "row " + QByteArray::number(row) + " repeats the answers of row "
-                                              + QByteArray::number(sets.value(set)));
+            QVERIFY2(!sets.contains(set), repeatsRow(row, sets.value(set)));
             sets.insert(set, row);
         }
     }

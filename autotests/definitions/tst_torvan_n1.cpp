@@ -9,58 +9,16 @@
 #include <algorithm>
 #include <iterator>
 
+#include "definition_facts.h"
 #include "test_definition.h"
 
 using namespace runner;
 using namespace Qt::StringLiterals;
+using namespace definition_facts;
 
 namespace {
 
 constexpr int BankRows = 90;
-
-QString str(Text t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-// Characters, not UTF-16 units or bytes.
-int chars(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
-
-// The four texts of a row: 0 the question, 1 to 3 the answers.
-QString text(int row, int k)
-{
-    const Question& q = Definition().QuestionBank[static_cast<std::size_t>(row)];
-    const Text texts[] = {q.QuestionText, q.Answer1, q.Answer2, q.Answer3};
-    return str(texts[k]);
-}
-
-QByteArray place(int row, int k)
-{
-    static const char* const names[] = {"question", "Answer1", "Answer2", "Answer3"};
-    return "row " + QByteArray::number(row) + ", " + names[k];
-}
-
-int blanksBefore(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
-}
-
-int blanksAfter(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[s.size() - 1 - n] == u' ')
-        ++n;
-    return n;
-}
-
-// The answers of a row, blanks aside and sorted, so that rows that differ only in
-// order or blanks still count as offering the same answers.
-QStringList answerSet(int row)
-{
-    QStringList set{text(row, 1).trimmed(), text(row, 2).trimmed(), text(row, 3).trimmed()};
-    set.sort();
-    return set;
-}
 
 }  // namespace
 
@@ -112,15 +70,12 @@ private slots:
         QTest::addColumn<int>("expectedHeight");
         QTest::addColumn<bool>("jpeg");
         const TestDefinition& d = Definition();
-        auto add = [](const QByteArray& name, const Image& image, int w, int h) {
-            QTest::newRow(name.constData()) << image.width << image.height << w << h
-                                            << (image.format == ImageFormat::Jpeg && !image.data.empty());
-        };
-        add("StartPicture", d.StartPicture, 207, 216);
-        add("ResultsPicture", d.ResultsPicture, 248, 172);
-        add("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
+        addPictureRow("StartPicture", d.StartPicture, 207, 216);
+        addPictureRow("ResultsPicture", d.ResultsPicture, 248, 172);
+        addPictureRow("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
         for (std::size_t k = 0; k < d.SectionPictures.size(); ++k)
-            add("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture, 129, 162);
+            addPictureRow("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture,
+                          129, 162);
     }
 
     void pictures()
@@ -189,12 +144,6 @@ private slots:
         const int expected[8][2] = {{0, 16}, {17, 33}, {34, 45}, {46, 56}, {57, 69}, {70, 73}, {74, 81}, {82, 89}};
         const TestDefinition& d = Definition();
         QCOMPARE(d.SectionPictures.size(), std::size(expected));
-        const auto startsBlock = [&](int i) {
-            return std::any_of(d.Blocks.begin(), d.Blocks.end(), [i](const QuestionBlock& b) { return b.FirstIndex == i; });
-        };
-        const auto endsBlock = [&](int i) {
-            return std::any_of(d.Blocks.begin(), d.Blocks.end(), [i](const QuestionBlock& b) { return b.LastIndex == i; });
-        };
         for (std::size_t k = 0; k < std::size(expected); ++k) {
             const SectionPicture& p = d.SectionPictures[k];
             QCOMPARE(int(p.FirstIndex), expected[k][0]);
@@ -323,8 +272,7 @@ private slots:
             questions.insert(question);
             const QStringList set = answerSet(row);
             QVERIFY2(set[0] != set[1] && set[1] != set[2], place(row, 1));
-            QVERIFY2(!sets.contains(set), "row " + QByteArray::number(row) + " repeats the answers of row "
-                                              + QByteArray::number(sets.value(set)));
+            QVERIFY2(!sets.contains(set), repeatsRow(row, sets.value(set)));
             sets.insert(set, row);
             for (int k = 1; k < 4; ++k)
                 ++rowsWithAnswer[text(row, k)];

@@ -9,54 +9,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "definition_facts.h"
 #include "test_definition.h"
 
 using namespace runner;
 using namespace Qt::StringLiterals;
+using namespace definition_facts;
 
 namespace {
 
 constexpr int BankRows = 55;
-
-QString str(Text t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-// The four texts of a row: 0 the question, 1 to 3 the answers.
-QString text(int row, int k)
-{
-    const Question& q = Definition().QuestionBank[static_cast<std::size_t>(row)];
-    const Text texts[] = {q.QuestionText, q.Answer1, q.Answer2, q.Answer3};
-    return str(texts[k]);
-}
-
-QByteArray place(int row, int k)
-{
-    static const char* const names[] = {"question", "Answer1", "Answer2", "Answer3"};
-    return "row " + QByteArray::number(row) + ", " + names[k];
-}
-
-int blanksBefore(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
-}
-
-int blanksAfter(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[s.size() - 1 - n] == u' ')
-        ++n;
-    return n;
-}
-
-// The answers of a row as a set, blanks aside, so that rows differing only in order or blanks compare equal.
-QStringList answerSet(int row)
-{
-    QStringList set{text(row, 1).trimmed(), text(row, 2).trimmed(), text(row, 3).trimmed()};
-    set.sort();
-    return set;
-}
 
 }  // namespace
 
@@ -104,15 +66,12 @@ private slots:
         QTest::addColumn<int>("expectedHeight");
         QTest::addColumn<bool>("jpeg");
         const TestDefinition& d = Definition();
-        auto add = [](const QByteArray& name, const Image& image, int w, int h) {
-            QTest::newRow(name.constData()) << image.width << image.height << w << h
-                                            << (image.format == ImageFormat::Jpeg && !image.data.empty());
-        };
-        add("StartPicture", d.StartPicture, 160, 217);
-        add("ResultsPicture", d.ResultsPicture, 130, 217);
-        add("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
+        addPictureRow("StartPicture", d.StartPicture, 160, 217);
+        addPictureRow("ResultsPicture", d.ResultsPicture, 130, 217);
+        addPictureRow("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
         for (std::size_t k = 0; k < d.SectionPictures.size(); ++k)
-            add("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture, 129, 162);
+            addPictureRow("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture,
+                          129, 162);
     }
 
     void pictures()
@@ -299,12 +258,6 @@ private slots:
         // 39-40 and 44-46 offer one set of answers, each row with its own correct one; both groups lie
         // inside one block, so a run asks at most one row of each.
         const QList<QList<int>> sharing{{39, 40}, {44, 45, 46}};
-        const auto blockOf = [](int row) {
-            int block = 0;
-            while (Definition().Blocks[block].LastIndex < row)
-                ++block;
-            return block;
-        };
         for (const QList<int>& group : sharing) {
             QSet<QString> correct;
             for (int row : group) {
@@ -321,8 +274,7 @@ private slots:
                     return g.contains(a) && g.contains(b);
                 });
                 if (!sameGroup)
-                    QVERIFY2(answerSet(a) != answerSet(b),
-                             "rows " + QByteArray::number(a) + " and " + QByteArray::number(b));
+                    QVERIFY2(answerSet(a) != answerSet(b), rowPair(a, b));
             }
     }
 };

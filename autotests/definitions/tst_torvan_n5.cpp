@@ -11,58 +11,16 @@
 #include <iterator>
 #include <utility>
 
+#include "definition_facts.h"
 #include "test_definition.h"
 
 using namespace runner;
 using namespace Qt::StringLiterals;
+using namespace definition_facts;
 
 namespace {
 
 constexpr int BankRows = 65;
-
-QString str(Text t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-// Characters, not UTF-16 units or bytes.
-int chars(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
-
-// The four texts of a row: 0 the question, 1 to 3 the answers.
-QString text(int row, int k)
-{
-    const Question& q = Definition().QuestionBank[static_cast<std::size_t>(row)];
-    const Text texts[] = {q.QuestionText, q.Answer1, q.Answer2, q.Answer3};
-    return str(texts[k]);
-}
-
-QByteArray place(int row, int k)
-{
-    static const char* const names[] = {"question", "Answer1", "Answer2", "Answer3"};
-    return "row " + QByteArray::number(row) + ", " + names[k];
-}
-
-int blanksBefore(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
-}
-
-int blanksAfter(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[s.size() - 1 - n] == u' ')
-        ++n;
-    return n;
-}
-
-// The answers of a row, blanks aside and sorted, so that rows that differ only in
-// order or blanks still count as offering the same answers.
-QStringList answerSet(int row)
-{
-    QStringList set{text(row, 1).trimmed(), text(row, 2).trimmed(), text(row, 3).trimmed()};
-    set.sort();
-    return set;
-}
 
 }  // namespace
 
@@ -114,15 +72,12 @@ private slots:
         QTest::addColumn<int>("expectedHeight");
         QTest::addColumn<bool>("jpeg");
         const TestDefinition& d = Definition();
-        auto add = [](const QByteArray& name, const Image& image, int w, int h) {
-            QTest::newRow(name.constData()) << image.width << image.height << w << h
-                                            << (image.format == ImageFormat::Jpeg && !image.data.empty());
-        };
-        add("StartPicture: ploughing", d.StartPicture, 266, 205);
-        add("ResultsPicture: the wooden town", d.ResultsPicture, 223, 151);
-        add("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
+        addPictureRow("StartPicture: ploughing", d.StartPicture, 266, 205);
+        addPictureRow("ResultsPicture: the wooden town", d.ResultsPicture, 223, 151);
+        addPictureRow("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
         for (std::size_t k = 0; k < d.SectionPictures.size(); ++k)
-            add("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture, 129, 162);
+            addPictureRow("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture,
+                          129, 162);
     }
 
     void pictures()
@@ -335,17 +290,14 @@ private slots:
         const std::pair<int, int> pairs[] = {{20, 21}, {38, 40}};
         for (const auto& [a, b] : pairs) {
             QCOMPARE(answerSet(b), answerSet(a));
-            QVERIFY2(text(a, 1).trimmed() != text(b, 1).trimmed(), "rows " + QByteArray::number(a) + " and "
-                                                                         + QByteArray::number(b));
+            QVERIFY2(text(a, 1).trimmed() != text(b, 1).trimmed(), rowPair(a, b));
         }
         const QSet<std::pair<int, int>> sharing{std::begin(pairs), std::end(pairs)};
         QHash<QStringList, int> firstRow;
         for (int row = 0; row < BankRows; ++row) {
             const QStringList set = answerSet(row);
             if (firstRow.contains(set))
-                QVERIFY2(sharing.contains({firstRow.value(set), row}),
-                         "row " + QByteArray::number(row) + " repeats the answers of row "
-                             + QByteArray::number(firstRow.value(set)));
+                QVERIFY2(sharing.contains({firstRow.value(set), row}), repeatsRow(row, firstRow.value(set)));
             else
                 firstRow.insert(set, row);
         }

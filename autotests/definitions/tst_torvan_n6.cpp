@@ -10,58 +10,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "definition_facts.h"
 #include "test_definition.h"
 
 using namespace runner;
 using namespace Qt::StringLiterals;
+using namespace definition_facts;
 
 namespace {
 
 constexpr int BankRows = 70;
-
-QString str(Text t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-// Characters, not UTF-16 units or bytes.
-int chars(const QString& s) { return static_cast<int>(s.toUcs4().size()); }
-
-// The four texts of a row: 0 the question, 1 to 3 the answers.
-QString text(int row, int k)
-{
-    const Question& q = Definition().QuestionBank[static_cast<std::size_t>(row)];
-    const Text texts[] = {q.QuestionText, q.Answer1, q.Answer2, q.Answer3};
-    return str(texts[k]);
-}
-
-QByteArray place(int row, int k)
-{
-    static const char* const names[] = {"question", "Answer1", "Answer2", "Answer3"};
-    return "row " + QByteArray::number(row) + ", " + names[k];
-}
-
-int blanksBefore(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[n] == u' ')
-        ++n;
-    return n;
-}
-
-int blanksAfter(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s[s.size() - 1 - n] == u' ')
-        ++n;
-    return n;
-}
-
-// The answers of a row, blanks aside and sorted, so that rows differing only in order or
-// blanks count as offering the same answers.
-QStringList answerSet(int row)
-{
-    QStringList set{text(row, 1).trimmed(), text(row, 2).trimmed(), text(row, 3).trimmed()};
-    set.sort();
-    return set;
-}
 
 }  // namespace
 
@@ -114,15 +72,12 @@ private slots:
         QTest::addColumn<int>("expectedHeight");
         QTest::addColumn<bool>("jpeg");
         const TestDefinition& d = Definition();
-        auto add = [](const QByteArray& name, const Image& image, int w, int h) {
-            QTest::newRow(name.constData()) << image.width << image.height << w << h
-                                            << (image.format == ImageFormat::Jpeg && !image.data.empty());
-        };
-        add("StartPicture", d.StartPicture, 186, 151);
-        add("ResultsPicture", d.ResultsPicture, 85, 189);
-        add("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
+        addPictureRow("StartPicture", d.StartPicture, 186, 151);
+        addPictureRow("ResultsPicture", d.ResultsPicture, 85, 189);
+        addPictureRow("QuestionScreenPicture: the cover marked 19", d.QuestionScreenPicture, 104, 134);
         for (std::size_t k = 0; k < d.SectionPictures.size(); ++k)
-            add("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture, 129, 162);
+            addPictureRow("section picture " + QByteArray::number(qulonglong(k + 1)), d.SectionPictures[k].Picture,
+                          129, 162);
     }
 
     void pictures()
@@ -332,8 +287,7 @@ private slots:
         for (int a = 0; a < BankRows; ++a)
             for (int b = a + 1; b < BankRows; ++b)
                 if (!(a == 3 && b == 25))
-                    QVERIFY2(answerSet(a) != answerSet(b),
-                             "rows " + QByteArray::number(a) + " and " + QByteArray::number(b));
+                    QVERIFY2(answerSet(a) != answerSet(b), rowPair(a, b));
     }
 };
 
