@@ -1,11 +1,13 @@
 // <program>_screenshots <folder>: takes one run of the program through its screens with a
-// clock 120 times faster than real time, and writes each screen and message box as PNG.
+// clock 120 times faster than real time, and writes each screen and message box as PNG;
+// in real X11 windows also as the screen shows them, frame included.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTextStream>
 #include <QTimer>
@@ -32,6 +34,12 @@ public:
     void save(QWidget* window, const QString& name)
     {
         window->grab().save(folder_ + "/" + name + ".png");
+        // In real windows also the frame that the window manager draws around it.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QGuiApplication::primaryScreen()
+                ->grabWindow(0, window->frameGeometry().x(), window->frameGeometry().y(),
+                             window->frameGeometry().width(), window->frameGeometry().height())
+                .save(folder_ + "/" + name + "-framed.png");
         QTextStream(&titles_) << name << ": [" << window->windowTitle() << "]\n";
         titles_.flush();
     }
