@@ -228,6 +228,32 @@ private slots:
         QVERIFY(!s.question());
     }
 
+    // With the clock 2000 times faster, a box held open for 100 ms of real time spans
+    // 200 s of countdown time, yet no time label goes while it is open.
+    void messageBoxHoldsTheCountdown()
+    {
+        FastClock fast(2000);
+        Session s(&fast, fast.speed());
+        auto visibleTime = [&] {
+            for (Text name : TimeLabels)
+                if (QLabel* l = child<QLabel>(s.question(), std::string(name).c_str()); l->isVisible())
+                    return l->text();
+            return QString();
+        };
+        QString atOpen, atClose;
+        s.closer.whileOpen = [&](const Box& box) {
+            if (box.text != QStringLiteral("Правильно!"))
+                return;
+            atOpen = visibleTime();
+            QTest::qWait(100);
+            atClose = visibleTime();
+        };
+        s.runSteps({[&] { s.registerPupil("Иванов", "Пётр", "6Б"); }, [&] { s.answer(1); }});
+        QVERIFY(!atOpen.isEmpty());
+        QCOMPARE(atClose, atOpen);
+        QCOMPARE(s.closer.boxes.first().text, QStringLiteral("Правильно!"));
+    }
+
     void closeRequestWarnsAndShowsResults()
     {
         Session s;
