@@ -1,7 +1,6 @@
 // One deliverable: the runner's screens with the definition built into this program.
 #include <QApplication>
 
-#include "controls.h"
 #include "countdown.h"
 #include "random.h"
 #include "test_definition.h"

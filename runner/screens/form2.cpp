@@ -4,7 +4,6 @@
 #include <QEvent>
 
 #include "form3.h"
-#include "palette.h"
 
 namespace runner {
 

@@ -1,10 +1,6 @@
 #include "test_program.h"
 
 #include "credit.h"
-#include "form1.h"
-#include "form2.h"
-#include "form3.h"
-#include "form4.h"
 
 namespace runner {
 
