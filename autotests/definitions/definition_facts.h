@@ -111,4 +111,29 @@ inline void addPictureRow(const QByteArray& name, const runner::Image& image, in
                                     << (image.format == runner::ImageFormat::Jpeg && !image.data.empty());
 }
 
+// Checks that every question is shortestQuestion to longestQuestion characters long and
+// every answer shortestAnswer to longestAnswer (blanks counted), and that all four bounds
+// are reached. A failure names the row and field.
+inline void checkLengths(int shortestQuestion, int longestQuestion, int shortestAnswer, int longestAnswer)
+{
+    int questionMin = 1000, questionMax = 0, answerMin = 1000, answerMax = 0;
+    const int rows = static_cast<int>(runner::Definition().QuestionBank.size());
+    for (int row = 0; row < rows; ++row) {
+        const int q = chars(text(row, 0));
+        QVERIFY2(q >= shortestQuestion && q <= longestQuestion, place(row, 0));
+        questionMin = std::min(questionMin, q);
+        questionMax = std::max(questionMax, q);
+        for (int k = 1; k < 4; ++k) {
+            const int a = chars(text(row, k));
+            QVERIFY2(a >= shortestAnswer && a <= longestAnswer, place(row, k));
+            answerMin = std::min(answerMin, a);
+            answerMax = std::max(answerMax, a);
+        }
+    }
+    QCOMPARE(questionMin, shortestQuestion);
+    QCOMPARE(questionMax, longestQuestion);
+    QCOMPARE(answerMin, shortestAnswer);
+    QCOMPARE(answerMax, longestAnswer);
+}
+
 }  // namespace definition_facts

@@ -191,26 +191,7 @@ private slots:
     }
 
     // Questions 69 to 396 characters, answers 5 to 59, blanks counted; both bounds are reached.
-    void lengths()
-    {
-        int shortestQuestion = 1000, longestQuestion = 0, shortestAnswer = 1000, longestAnswer = 0;
-        for (int row = 0; row < BankRows; ++row) {
-            const int q = chars(text(row, 0));
-            QVERIFY2(q >= 69 && q <= 396, place(row, 0));
-            shortestQuestion = std::min(shortestQuestion, q);
-            longestQuestion = std::max(longestQuestion, q);
-            for (int k = 1; k < 4; ++k) {
-                const int a = chars(text(row, k));
-                QVERIFY2(a >= 5 && a <= 59, place(row, k));
-                shortestAnswer = std::min(shortestAnswer, a);
-                longestAnswer = std::max(longestAnswer, a);
-            }
-        }
-        QCOMPARE(shortestQuestion, 69);
-        QCOMPARE(longestQuestion, 396);
-        QCOMPARE(shortestAnswer, 5);
-        QCOMPARE(longestAnswer, 59);
-    }
+    void lengths() { checkLengths(69, 396, 5, 59); }
 
     // Seven rows ask directly; every other question is a sentence that the answer completes.
     void directQuestions()

@@ -210,26 +210,7 @@ private slots:
     }
 
     // Questions 52 to 394 characters, answers 4 to 67, leading blanks included; both bounds are reached.
-    void lengths()
-    {
-        int shortestQuestion = 1000, longestQuestion = 0, shortestAnswer = 1000, longestAnswer = 0;
-        for (int row = 0; row < BankRows; ++row) {
-            const int q = chars(text(row, 0));
-            QVERIFY2(q >= 52 && q <= 394, place(row, 0));
-            shortestQuestion = std::min(shortestQuestion, q);
-            longestQuestion = std::max(longestQuestion, q);
-            for (int k = 1; k < 4; ++k) {
-                const int a = chars(text(row, k));
-                QVERIFY2(a >= 4 && a <= 67, place(row, k));
-                shortestAnswer = std::min(shortestAnswer, a);
-                longestAnswer = std::max(longestAnswer, a);
-            }
-        }
-        QCOMPARE(shortestQuestion, 52);
-        QCOMPARE(longestQuestion, 394);
-        QCOMPARE(shortestAnswer, 4);
-        QCOMPARE(longestAnswer, 67);
-    }
+    void lengths() { checkLengths(52, 394, 4, 67); }
 
     // Six rows ask directly; every other question is an unfinished statement.
     void directQuestions()

@@ -211,26 +211,7 @@ private slots:
     }
 
     // Questions 33 to 392 characters, answers 5 to 123, blanks counted; the bounds are reached.
-    void lengths()
-    {
-        int shortestQuestion = 1000, longestQuestion = 0, shortestAnswer = 1000, longestAnswer = 0;
-        for (int row = 0; row < BankRows; ++row) {
-            const int q = chars(text(row, 0));
-            QVERIFY2(q >= 33 && q <= 392, place(row, 0));
-            shortestQuestion = std::min(shortestQuestion, q);
-            longestQuestion = std::max(longestQuestion, q);
-            for (int k = 1; k < 4; ++k) {
-                const int a = chars(text(row, k));
-                QVERIFY2(a >= 5 && a <= 123, place(row, k));
-                shortestAnswer = std::min(shortestAnswer, a);
-                longestAnswer = std::max(longestAnswer, a);
-            }
-        }
-        QCOMPARE(shortestQuestion, 33);
-        QCOMPARE(longestQuestion, 392);
-        QCOMPARE(shortestAnswer, 5);
-        QCOMPARE(longestAnswer, 123);
-    }
+    void lengths() { checkLengths(33, 392, 5, 123); }
 
     // Eleven questions ask directly and end with a question mark; the others are unfinished
     // sentences and hold none.

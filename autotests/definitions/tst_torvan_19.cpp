@@ -219,26 +219,7 @@ private slots:
     }
 
     // Questions 25 to 391 characters, answers 5 to 55, blanks counted; the bounds are reached.
-    void lengths()
-    {
-        int shortestQuestion = 1000, longestQuestion = 0, shortestAnswer = 1000, longestAnswer = 0;
-        for (int row = 0; row < BankRows; ++row) {
-            const int q = chars(text(row, 0));
-            QVERIFY2(q >= 25 && q <= 391, place(row, 0));
-            shortestQuestion = std::min(shortestQuestion, q);
-            longestQuestion = std::max(longestQuestion, q);
-            for (int k = 1; k < 4; ++k) {
-                const int a = chars(text(row, k));
-                QVERIFY2(a >= 5 && a <= 55, place(row, k));
-                shortestAnswer = std::min(shortestAnswer, a);
-                longestAnswer = std::max(longestAnswer, a);
-            }
-        }
-        QCOMPARE(shortestQuestion, 25);
-        QCOMPARE(longestQuestion, 391);
-        QCOMPARE(shortestAnswer, 5);
-        QCOMPARE(longestAnswer, 55);
-    }
+    void lengths() { checkLengths(25, 391, 5, 55); }
 
     // Some texts keep two blanks between words, as they were typed.
     void doubleBlanksInside()

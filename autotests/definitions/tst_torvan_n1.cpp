@@ -203,26 +203,7 @@ private slots:
 
     // Questions 46 to 388 characters, answers 5 to 53, leading blanks counted; the
     // bounds are reached.
-    void lengths()
-    {
-        int shortestQuestion = 1000, longestQuestion = 0, shortestAnswer = 1000, longestAnswer = 0;
-        for (int row = 0; row < BankRows; ++row) {
-            const int q = chars(text(row, 0));
-            QVERIFY2(q >= 46 && q <= 388, place(row, 0));
-            shortestQuestion = std::min(shortestQuestion, q);
-            longestQuestion = std::max(longestQuestion, q);
-            for (int k = 1; k < 4; ++k) {
-                const int a = chars(text(row, k));
-                QVERIFY2(a >= 5 && a <= 53, place(row, k));
-                shortestAnswer = std::min(shortestAnswer, a);
-                longestAnswer = std::max(longestAnswer, a);
-            }
-        }
-        QCOMPARE(shortestQuestion, 46);
-        QCOMPARE(longestQuestion, 388);
-        QCOMPARE(shortestAnswer, 5);
-        QCOMPARE(longestAnswer, 53);
-    }
+    void lengths() { checkLengths(46, 388, 5, 53); }
 
     // Every question but that of row 85 is an unfinished sentence; row 85 asks directly.
     void directQuestion()

@@ -211,26 +211,7 @@ private slots:
 
     // Questions 50 to 385 characters, answers 5 to 67, leading blanks counted; the
     // bounds are reached.
-    void lengths()
-    {
-        int shortestQuestion = 1000, longestQuestion = 0, shortestAnswer = 1000, longestAnswer = 0;
-        for (int row = 0; row < BankRows; ++row) {
-            const int q = chars(text(row, 0));
-            QVERIFY2(q >= 50 && q <= 385, place(row, 0));
-            shortestQuestion = std::min(shortestQuestion, q);
-            longestQuestion = std::max(longestQuestion, q);
-            for (int k = 1; k < 4; ++k) {
-                const int a = chars(text(row, k));
-                QVERIFY2(a >= 5 && a <= 67, place(row, k));
-                shortestAnswer = std::min(shortestAnswer, a);
-                longestAnswer = std::max(longestAnswer, a);
-            }
-        }
-        QCOMPARE(shortestQuestion, 50);
-        QCOMPARE(longestQuestion, 385);
-        QCOMPARE(shortestAnswer, 5);
-        QCOMPARE(longestAnswer, 67);
-    }
+    void lengths() { checkLengths(50, 385, 5, 67); }
 
     // Eleven questions ask directly and end with "?"; the others are unfinished sentences.
     void directQuestions()

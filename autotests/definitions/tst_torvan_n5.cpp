@@ -211,26 +211,7 @@ private slots:
 
     // Questions 53 to 355 characters, answers 4 to 56, leading blanks counted; the
     // bounds are reached.
-    void lengths()
-    {
-        int shortestQuestion = 1000, longestQuestion = 0, shortestAnswer = 1000, longestAnswer = 0;
-        for (int row = 0; row < BankRows; ++row) {
-            const int q = chars(text(row, 0));
-            QVERIFY2(q >= 53 && q <= 355, place(row, 0));
-            shortestQuestion = std::min(shortestQuestion, q);
-            longestQuestion = std::max(longestQuestion, q);
-            for (int k = 1; k < 4; ++k) {
-                const int a = chars(text(row, k));
-                QVERIFY2(a >= 4 && a <= 56, place(row, k));
-                shortestAnswer = std::min(shortestAnswer, a);
-                longestAnswer = std::max(longestAnswer, a);
-            }
-        }
-        QCOMPARE(shortestQuestion, 53);
-        QCOMPARE(longestQuestion, 355);
-        QCOMPARE(shortestAnswer, 4);
-        QCOMPARE(longestAnswer, 56);
-    }
+    void lengths() { checkLengths(53, 355, 4, 56); }
 
     // Twelve questions ask directly and end with "?"; the others are unfinished sentences.
     void directQuestions()
