@@ -1,7 +1,9 @@
 // The definition compiler accepts a valid test folder, keeps its texts byte for byte, and
 // refuses each broken folder with one message naming the file, the place and the rule.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,6 +11,7 @@
 #include <QTest>
 
 #include "definition_compiler.h"
+#include "picture_check.h"
 
 namespace {
 
@@ -30,6 +33,27 @@ QByteArray gif(int width, int height)
     d += char(width & 0xFF) + QByteArray(1, char(width >> 8));
     d += char(height & 0xFF) + QByteArray(1, char(height >> 8));
     d += QByteArray::fromHex("800000000000FFFFFF2C000000000100010000020144003B");
+    return d;
+}
+
+// A whole JPEG of the given size, as the pictures of the tests are.
+QByteArray jpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(120, 60, 30));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    return buffer.data();
+}
+
+// The data with everything after its first scan header, or after its header, set to zero.
+QByteArray zeroedBody(QByteArray d)
+{
+    const qsizetype scan = d.indexOf("\xFF\xDA");
+    const qsizetype from = scan >= 0 ? scan + 14 : 13;
+    for (qsizetype i = from; i < d.size(); ++i)
+        d[i] = 0;
     return d;
 }
 
@@ -59,7 +83,9 @@ QJsonObject validDefinition()
         {"SectionPictures", QJsonArray{QJsonObject{{"Picture", picture("start.jpg", "JPEG", 20, 10)},
                                                    {"Tip", "§ 1"}, {"FirstIndex", 0}, {"LastIndex", 9}},
                                        QJsonObject{{"Picture", picture("start.jpg", "JPEG", 20, 10)},
-                                                   {"Tip", ""}, {"FirstIndex", 10}, {"LastIndex", 40}}}},
+                                                   {"Tip", ""}, {"FirstIndex", 10}, {"LastIndex", 19}},
+                                       QJsonObject{{"Picture", picture("start.jpg", "JPEG", 20, 10)},
+                                                   {"Tip", "§ 3"}, {"FirstIndex", 25}, {"LastIndex", 255}}}},
         {"Layout", QJsonArray{QJsonObject{{"Screen", "Form1"}, {"Control", "Command2"}, {"Property", "Font"},
                                           {"Value", QJsonObject{{"Face", "MS Sans Serif"}, {"Size", 9.75},
                                                                 {"Bold", true}}}},
@@ -130,7 +156,7 @@ struct Folder {
     {
         write("definition.json", QJsonDocument(definitionJson).toJson());
         write("bank.json", QJsonDocument(bankJson).toJson());
-        write("start.jpg", jpegHeader(20, 10));
+        write("start.jpg", jpeg(20, 10));
         write("results.gif", gif(3, 3));
     }
 };
@@ -152,7 +178,7 @@ private slots:
         QVERIFY(c.source.contains(R"(std::string_view{"  \320\222\320\276\320\277\321\200\320\276\321\201 ''0'' -")"));
         QVERIFY(c.source.contains(R"(ProgramTitle() { return std::string_view{"torvan_x", 8}; })"));
         QVERIFY(c.source.contains("LayoutProperty::Font, 0, FontSpec{"));
-        QCOMPARE(c.inputs.size(), 7);  // definition, bank and every picture reference
+        QCOMPARE(c.inputs.size(), 8);  // definition, bank and every picture reference
     }
 
     void imageHeaders()
@@ -162,6 +188,18 @@ private slots:
         QVERIFY(!compiler::jpegSize(gif(3, 3)).isValid());
         QVERIFY(!compiler::gifSize(jpegHeader(3, 3)).isValid());
         QVERIFY(!compiler::jpegSize(QByteArray::fromHex("FFD8FFD9")).isValid());
+    }
+
+    // The folder table cuts and zeroes whole files; this one damages only what a header
+    // walk cannot see.
+    void imageData()
+    {
+        QCOMPARE(compiler::jpegDamage(jpeg(20, 10)), QString());
+        QCOMPARE(compiler::gifDamage(gif(3, 3)), QString());
+        QByteArray larger = gif(3, 3);  // the image claims the whole 3 x 3 screen but codes one pixel
+        larger[24] = 3;
+        larger[26] = 3;
+        QCOMPARE(compiler::gifDamage(larger), u"an image's LZW data yields 1 of its 9 pixels"_qs);
     }
 
     void brokenFolderIsRefused_data()
@@ -208,7 +246,7 @@ private slots:
                                                  << "Layout, entry 1, Control: Form1 has no control Label9; a layout entry "
                                                     "must name a control of its screen (rule 5)";
         QTest::addRow("layout: picture box beyond the pictures")
-            << "definition.json" << "Layout/2/Control" << R"("Picture3")" << 20 << "Form2 has no control Picture3";
+            << "definition.json" << "Layout/2/Control" << R"("Picture4")" << 20 << "Form2 has no control Picture4";
         QTest::addRow("layout: no such screen") << "definition.json" << "Layout/0/Screen" << R"("Form5")" << 20
                                                 << "Layout, entry 1, Screen: Form5 is no screen";
         QTest::addRow("layout: no such property") << "definition.json" << "Layout/0/Property" << R"("Colour")" << 20
@@ -230,6 +268,24 @@ private slots:
         QTest::addRow("section picture of another size")
             << "definition.json" << "SectionPictures/1/Picture/Height" << "11" << 20
             << "SectionPictures, entry 2, Picture, File: the picture start.jpg is 20 x 10 pixels";
+        QTest::addRow("picture range runs past the bank") << "definition.json" << "SectionPictures/1/LastIndex" << "20" << 20
+                                                          << "SectionPictures, entry 2, LastIndex: is 20, beyond the bank's last row 19";
+        QTest::addRow("JPEG cut off") << "start.jpg" << "" << "<cut>" << 20
+                                      << "StartPicture, File: the picture start.jpg cannot be decoded whole";
+        QTest::addRow("JPEG body zeroed") << "start.jpg" << "" << "<zeroed>" << 20
+                                          << "StartPicture, File: the picture start.jpg cannot be decoded whole";
+        QTest::addRow("GIF cut off") << "results.gif" << "" << "<cut>" << 20
+                                     << "ResultsPicture, File: the picture results.gif cannot be decoded whole";
+        QTest::addRow("GIF body zeroed") << "results.gif" << "" << "<zeroed>" << 20
+                                         << "ResultsPicture, File: the picture results.gif cannot be decoded whole";
+        QTest::addRow("field given twice") << "definition.json" << "GradeAt13" << "<twice>99" << 20
+                                           << "GradeAt13: the field is given twice";
+        QTest::addRow("field of a row given twice") << "bank.json" << "2/Answer1" << "<twice>\"  нет\"" << 20
+                                                    << "bank.json: line 15, Answer1: the field is given twice";
+        QTest::addRow("layout: zero width") << "definition.json" << "Layout/2/Value" << "0" << 20
+                                            << "Layout, entry 3, Value: a size must be a whole number of twips, 1 to 32767";
+        QTest::addRow("layout: negative window height") << "definition.json" << "Layout/1/Value" << "-7140" << 20
+                                                        << "Layout, entry 2, Value: a size must be a whole number of twips";
         QTest::addRow("misspelt field") << "definition.json" << "GradeAt14" << "8" << 20
                                         << "definition.json: GradeAt14: unknown field";
         QTest::addRow("missing text") << "definition.json" << "CourseTitle" << "<remove>" << 20
@@ -244,11 +300,35 @@ private slots:
         QFETCH(QString, message);
         QJsonValue definition = validDefinition();
         QJsonValue rows = bank(bankRows);
-        if (file == QLatin1String("definition.json"))
+        // "<twice>JSON" puts the field in front of itself with that value: QJsonObject
+        // cannot hold a key twice, so the text is changed after it is written.
+        const bool twice = value.startsWith(QLatin1String("<twice>"));
+        if (file == QLatin1String("definition.json") && !twice)
             definition = patched(definition, path.split('/'), parsed(value));
-        else if (file == QLatin1String("bank.json"))
+        else if (file == QLatin1String("bank.json") && !twice)
             rows = patched(rows, path.split('/'), parsed(value));
         Folder folder(definition.toObject(), rows.toArray());
+        if (twice) {
+            const QJsonDocument doc(file == QLatin1String("bank.json") ? QJsonDocument(rows.toArray())
+                                                                        : QJsonDocument(definition.toObject()));
+            QByteArray text = doc.toJson();
+            const QByteArray key = '"' + path.section('/', -1).toUtf8() + "\": ";
+            qsizetype at = text.indexOf(key);
+            for (int row = path.contains('/') ? path.section('/', 0, 0).toInt() : 0; row > 0; --row)
+                at = text.indexOf(key, at + 1);
+            text.insert(at, key + value.mid(7).toUtf8() + ", ");
+            folder.write(file, text);
+        } else if (value == QLatin1String("<cut>")) {
+            QFile f(folder.dir.filePath(file));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.resize(f.size() * 2 / 3);
+        } else if (value == QLatin1String("<zeroed>")) {
+            QFile f(folder.dir.filePath(file));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray data = zeroedBody(f.readAll());
+            f.close();
+            folder.write(file, data);
+        }
 
         const compiler::Compiled c = compiler::compileDefinition(folder.definition(), "torvan_x");
         QVERIFY2(c.error.contains(message), qPrintable(c.error));

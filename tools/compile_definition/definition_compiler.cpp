@@ -12,6 +12,7 @@
 #include <cmath>
 #include <optional>
 
+#include "picture_check.h"
 #include "screen_controls.h"
 #include "test_definition.h"
 
@@ -37,6 +38,45 @@ QByteArray readFile(const QString& path, const QString& referredFrom, const QStr
     return file.readAll();
 }
 
+// QJsonDocument keeps the last of two equal keys without a word; a definition that
+// states a field twice is ambiguous and is refused instead.
+void refuseDuplicateKeys(const QString& path, const QByteArray& data)
+{
+    struct Level {
+        bool object;
+        bool expectKey;
+        QSet<QByteArray> keys;
+    };
+    QList<Level> levels;
+    int line = 1;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const char c = data[i];
+        if (c == '\n') {
+            ++line;
+        } else if (c == '{' || c == '[') {
+            levels.append({c == '{', c == '{', {}});
+        } else if (c == '}' || c == ']') {
+            if (!levels.isEmpty())
+                levels.removeLast();
+        } else if (c == ',') {
+            if (!levels.isEmpty() && levels.last().object)
+                levels.last().expectKey = true;
+        } else if (c == '"') {
+            const qsizetype start = ++i;
+            while (i < data.size() && data[i] != '"')
+                i += data[i] == '\\' ? 2 : 1;
+            if (!levels.isEmpty() && levels.last().expectKey) {
+                const QByteArray key = data.mid(start, i - start);
+                if (levels.last().keys.contains(key))
+                    refuse(path, QStringLiteral("line %1, %2").arg(line).arg(QString::fromUtf8(key)),
+                           QStringLiteral("the field is given twice; each field of an object is given once"));
+                levels.last().keys.insert(key);
+                levels.last().expectKey = false;
+            }
+        }
+    }
+}
+
 QJsonDocument parseJson(const QString& path, const QByteArray& data)
 {
     QJsonParseError parseError;
@@ -46,6 +86,7 @@ QJsonDocument parseJson(const QString& path, const QByteArray& data)
         refuse(path, QStringLiteral("line %1").arg(line),
                QStringLiteral("not valid JSON (%1)").arg(parseError.errorString()));
     }
+    refuseDuplicateKeys(path, data);
     return doc;
 }
 
@@ -189,6 +230,11 @@ public:
                    QStringLiteral("the picture %1 is %2 x %3 pixels, not the stated %4 x %5")
                        .arg(name).arg(size.width()).arg(size.height()).arg(width).arg(height));
 
+        const QString damage = jpeg ? jpegDamage(data) : gifDamage(data);
+        if (!damage.isEmpty())
+            refuse(f.file(), f.where(QStringLiteral("File")),
+                   QStringLiteral("the picture %1 cannot be decoded whole: %2").arg(name, damage));
+
         Picture p{"picture" + QByteArray::number(pictureCount_++), jpeg ? "Jpeg" : "Gif", width, height};
         arrays += "constexpr unsigned char " + p.symbol + "[] = {";
         for (qsizetype i = 0; i < data.size(); ++i) {
@@ -278,7 +324,7 @@ QByteArray blocks(Fields& def, int rows)
     return out + "}}";
 }
 
-QByteArray sectionPictures(Fields& def, Generator& gen, int& count)
+QByteArray sectionPictures(Fields& def, Generator& gen, int rows, int& count)
 {
     const QJsonArray list = def.array(QStringLiteral("SectionPictures"));
     count = static_cast<int>(list.size());
@@ -302,6 +348,12 @@ QByteArray sectionPictures(Fields& def, Generator& gen, int& count)
             refuse(def.file(), f.where(QStringLiteral("FirstIndex")),
                    QStringLiteral("ranges must lie in increasing order without overlap, but this one begins at %1, "
                                   "not after the previous end %2 (rule 3)").arg(first).arg(previousLast));
+        // A range wholly above the bank belongs to a picture that never shows; one that
+        // runs past the bank's end is a slip.
+        if (first < rows && last >= rows)
+            refuse(def.file(), f.where(QStringLiteral("LastIndex")),
+                   QStringLiteral("is %1, beyond the bank's last row %2; a range lies within the bank, or wholly "
+                                  "above it for a picture that never shows (rule 3)").arg(last).arg(rows - 1));
         previousLast = last;
         out += "    {" + Generator::image(picture) + ", " + cppText(tip) + ", " + QByteArray::number(first) + ", " +
                QByteArray::number(last) + "},\n";
@@ -347,9 +399,13 @@ QByteArray layout(Fields& def, int sectionPictureCount)
         const QString valuePlace = f.where(QStringLiteral("Value"));
         QByteArray entry = "    {Screen::" + screen.toLatin1() + ", " + cppText(control) + ", LayoutProperty::" +
                            property.toLatin1() + ", ";
-        if (p <= 3) {
+        if (p <= 1) {
             const int twips = f.toInteger(value, valuePlace, -32768, 32767,
                                           QStringLiteral("must be a whole number of twips, -32768 to 32767 (rule 5)"));
+            entry += QByteArray::number(twips) + ", {}, {}, true";
+        } else if (p <= 3) {
+            const int twips = f.toInteger(value, valuePlace, 1, 32767,
+                                          QStringLiteral("a size must be a whole number of twips, 1 to 32767 (rule 5)"));
             entry += QByteArray::number(twips) + ", {}, {}, true";
         } else if (property == QLatin1String("Font")) {
             Fields font(def.file(), valuePlace, value);
@@ -459,7 +515,7 @@ Compiled compileDefinition(const QString& definitionFile, const QString& program
         image("QuestionScreenPicture");
 
         int sectionCount = 0;
-        const QByteArray sections = sectionPictures(def, gen, sectionCount);
+        const QByteArray sections = sectionPictures(def, gen, rows, sectionCount);
         const QByteArray layoutEntries = layout(def, sectionCount);
         const QByteArray blockList = blocks(def, rows);
         const int gradeAt13 = def.integer(QStringLiteral("GradeAt13"), 0, 10,
