@@ -37,7 +37,7 @@ class TstDefinitionFacts : public QObject {
     // "<program>: " before every failure message, so that a ctest log names the program.
     static QByteArray program() { return QByteArrayLiteral(FACTS_PROGRAM) + ": "; }
 
-    QByteArray at(int row, int field) const { return program() + fieldPlace(row, field); }
+    QByteArray at(int row, int field) const { return program() + place(row, field); }
 
     void factError(const QString& what) { factErrors.append(what); }
 
