@@ -113,12 +113,12 @@ class TstDefinitionFacts : public QObject {
         return out;
     }
 
-    static QString countsText(const QList<int>& allowed)
+    static QString joined(const QList<int>& numbers, const QString& separator)
     {
-        QStringList numbers;
-        for (int n : allowed)
-            numbers.append(QString::number(n));
-        return numbers.join(u" or "_s);
+        QStringList texts;
+        for (int n : numbers)
+            texts.append(QString::number(n));
+        return texts.join(separator);
     }
 
     static int bankRows() { return static_cast<int>(Definition().QuestionBank.size()); }
@@ -150,13 +150,6 @@ class TstDefinitionFacts : public QObject {
         return q;
     }
 
-    static QString rowList(const QList<int>& rows)
-    {
-        QStringList numbers;
-        for (int row : rows)
-            numbers.append(QString::number(row));
-        return numbers.join(u", "_s);
-    }
 
     QJsonObject object(const QString& key) const { return facts.value(key).toObject(); }
 
@@ -363,7 +356,7 @@ private slots:
         for (const Cell& c : cells(table, u"LeadingBlanks"_s)) {
             const QList<int> allowed = counts(c.value);
             const int found = blanksBefore(text(c.row, c.field));
-            QVERIFY2(allowed.contains(found), at(c.row, c.field) + ": " + countsText(allowed).toUtf8() +
+            QVERIFY2(allowed.contains(found), at(c.row, c.field) + ": " + joined(allowed, u" or "_s).toUtf8() +
                                                   " blanks expected before the text, " +
                                                   QByteArray::number(found) + " found");
         }
@@ -596,7 +589,7 @@ private slots:
         for (const QJsonValue& v : facts.value(u"SharedAnswers"_s).toArray()) {
             const QString about = v.toObject().value(u"About"_s).toString();
             QTest::newRow(program() + "rows " +
-                          rowList(rows(v.toObject().value(u"Rows"_s), u"SharedAnswers"_s)).toUtf8() +
+                          joined(rows(v.toObject().value(u"Rows"_s), u"SharedAnswers"_s), u", "_s).toUtf8() +
                           (about.isEmpty() ? "" : ": " + about.toUtf8()))
                 << v.toObject();
         }
@@ -654,7 +647,7 @@ private slots:
         for (const QList<int>& sharing : std::as_const(rowsBySet))
             if (sharing.size() > 1)
                 QVERIFY2(groups.contains(sharing),
-                         program() + "rows " + rowList(sharing).toUtf8() + " offer the same answers");
+                         program() + "rows " + joined(sharing, u", "_s).toUtf8() + " offer the same answers");
     }
 
     void mostFrequentAnswer()
