@@ -15,9 +15,9 @@
 
 #include "controls.h"
 #include "countdown.h"
+#include "program_run.h"
 #include "random.h"
 #include "test_definition.h"
-#include "test_program.h"
 
 namespace {
 double cpuSeconds()
@@ -48,7 +48,7 @@ int main(int argc, char** argv)
 
     runner::ClockSeededRandom random;
     runner::SteadyClock clock;
-    runner::TestProgram program(runner::Definition(), random, clock);
+    runner::ProgramRun program(runner::Definition(), random, clock);
     program.start();
     program.startScreen()->findChild<QPushButton*>("Command2")->click();
     runner::Form4* reg = program.registrationScreen();

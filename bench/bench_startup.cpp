@@ -13,9 +13,9 @@
 #ifdef BENCH_PROGRAM
 #include "controls.h"
 #include "countdown.h"
+#include "program_run.h"
 #include "random.h"
 #include "test_definition.h"
-#include "test_program.h"
 #endif
 
 namespace {
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     runner::ClockSeededRandom random;
     runner::SteadyClock clock;
-    runner::TestProgram program(runner::Definition(), random, clock);
+    runner::ProgramRun program(runner::Definition(), random, clock);
     program.start();
     program.startScreen()->installEventFilter(&watch);
 #else

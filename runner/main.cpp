@@ -2,9 +2,9 @@
 #include <QApplication>
 
 #include "countdown.h"
+#include "program_run.h"
 #include "random.h"
 #include "test_definition.h"
-#include "test_program.h"
 
 int main(int argc, char** argv)
 {
@@ -13,8 +13,8 @@ int main(int argc, char** argv)
 
     runner::ClockSeededRandom random;
     runner::SteadyClock clock;
-    runner::TestProgram program(runner::Definition(), random, clock);
-    QObject::connect(&program, &runner::TestProgram::finished, &app, [] { QCoreApplication::exit(0); });
+    runner::ProgramRun program(runner::Definition(), random, clock);
+    QObject::connect(&program, &runner::ProgramRun::finished, &app, [] { QCoreApplication::exit(0); });
     program.start();
     return app.exec();
 }

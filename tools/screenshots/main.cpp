@@ -16,9 +16,9 @@
 #include "countdown.h"
 #include "form2.h"
 #include "form3.h"
+#include "program_run.h"
 #include "random.h"
 #include "test_definition.h"
-#include "test_program.h"
 
 namespace {
 
@@ -85,13 +85,13 @@ int main(int argc, char** argv)
 
     runner::ClockSeededRandom random;
     runner::FastClock clock(120);
-    runner::TestProgram program(runner::Definition(), random, clock, clock.speed());
+    runner::ProgramRun program(runner::Definition(), random, clock, clock.speed());
     Recorder recorder(folder);
     QWidget* current = nullptr;
     recorder.watchMessageBoxes([&] { return current; });
 
     auto later = [](int ms, std::function<void()> step) { QTimer::singleShot(ms, step); };
-    QObject::connect(&program, &runner::TestProgram::finished, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&program, &runner::ProgramRun::finished, &app, [] { QCoreApplication::exit(0); });
     program.start();
     later(300, [&] {
         current = program.startScreen();

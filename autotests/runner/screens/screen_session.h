@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "program_run.h"
 #include "test_definition.h"
-#include "test_program.h"
 
 namespace screen_session {
 
@@ -78,7 +78,7 @@ struct Session {
     ManualClock manual;
     Clock* clock = &manual;
     ClockSeededRandom random;
-    std::unique_ptr<TestProgram> program;
+    std::unique_ptr<ProgramRun> program;
     BoxCloser closer;
     int resultsShown = 0;
     bool finished = false;
@@ -87,8 +87,8 @@ struct Session {
     {
         if (fast)
             clock = fast;
-        program = std::make_unique<TestProgram>(Definition(), random, *clock, speed);
-        QObject::connect(program.get(), &TestProgram::finished, [this] { finished = true; });
+        program = std::make_unique<ProgramRun>(Definition(), random, *clock, speed);
+        QObject::connect(program.get(), &ProgramRun::finished, [this] { finished = true; });
         program->start();
     }
 

@@ -15,10 +15,10 @@
 
 #include "credit.h"
 #include "palette.h"
+#include "program_run.h"
 #include "run_logic.h"
 #include "test_definition.h"
 #include "screen_session.h"
-#include "test_program.h"
 
 using namespace runner;
 
@@ -278,7 +278,7 @@ private slots:
     void resultsScreen()
     {
         Session s;
-        QSignalSpy finished(s.program.get(), &TestProgram::finished);
+        QSignalSpy finished(s.program.get(), &ProgramRun::finished);
         s.runSteps({[&] { s.registerPupil("Иванов", "Пётр", "6Б"); }, [&] { s.question()->close(); }, [&] {}});
         Form3* r = s.results();
         QVERIFY(r->focusWidget() == child<QPushButton>(r, "Command2"));  // "Выход"

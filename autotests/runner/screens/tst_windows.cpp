@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "controls.h"
-#include "test_program.h"
+#include "program_run.h"
 
 using namespace runner;
 
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         ManualClock clock;
         ClockSeededRandom random;
-        TestProgram program(Definition(), random, clock);
+        ProgramRun program(Definition(), random, clock);
         program.start();
         checkFixedToolWindow(program.startScreen(), true);
 

@@ -1,5 +1,6 @@
-// One program start: the four screens in their order, created on first use and
-// destroyed when left, with the run's countdown in the event loop.
+// One run of the program, from the start screen through registration and the questions to
+// the results: the four screens in their order, created on first use and destroyed when
+// left, with the run's countdown in the event loop.
 #pragma once
 
 #include <QObject>
@@ -16,13 +17,13 @@
 
 namespace runner {
 
-class TestProgram final : public QObject {
+class ProgramRun final : public QObject {
     Q_OBJECT
 
 public:
-    TestProgram(const TestDefinition& definition, RandomSource& random, Clock& clock,
+    ProgramRun(const TestDefinition& definition, RandomSource& random, Clock& clock,
                 double clockSecondsPerSecond = 1.0);
-    ~TestProgram() override;
+    ~ProgramRun() override;
 
     // Creates and shows the start screen.
     void start();

@@ -1,16 +1,16 @@
-#include "test_program.h"
+#include "program_run.h"
 
 #include "credit.h"
 
 namespace runner {
 
-TestProgram::TestProgram(const TestDefinition& definition, RandomSource& random, Clock& clock,
+ProgramRun::ProgramRun(const TestDefinition& definition, RandomSource& random, Clock& clock,
                          double clockSecondsPerSecond)
     : definition_(definition), random_(random), clock_(clock), pump_(clock, clockSecondsPerSecond)
 {
 }
 
-TestProgram::~TestProgram()
+ProgramRun::~ProgramRun()
 {
     delete form1_;
     delete form4_;
@@ -18,27 +18,27 @@ TestProgram::~TestProgram()
     delete form3_;
 }
 
-void TestProgram::start()
+void ProgramRun::start()
 {
     form1_ = new Form1(definition_, random_);
-    connect(form1_, &Form1::startClicked, this, &TestProgram::OpenRegistration);
-    connect(form1_, &Form1::closedByPupil, this, &TestProgram::endProgram);
+    connect(form1_, &Form1::startClicked, this, &ProgramRun::OpenRegistration);
+    connect(form1_, &Form1::closedByPupil, this, &ProgramRun::endProgram);
     form1_->showScreen();
 }
 
-void TestProgram::OpenRegistration()
+void ProgramRun::OpenRegistration()
 {
     if (!form1_ || form4_)
         return;
     form1_->closeByProgram();
     form1_->deleteLater();
     form4_ = new Form4(definition_);
-    connect(form4_, &Form4::registerClicked, this, &TestProgram::RegisterPupil);
-    connect(form4_, &Form4::closedByPupil, this, &TestProgram::endProgram);
+    connect(form4_, &Form4::registerClicked, this, &ProgramRun::RegisterPupil);
+    connect(form4_, &Form4::closedByPupil, this, &ProgramRun::endProgram);
     form4_->showScreen();
 }
 
-void TestProgram::RegisterPupil()
+void ProgramRun::RegisterPupil()
 {
     if (!form4_ || form2_)
         return;  // one run per program start
@@ -50,12 +50,12 @@ void TestProgram::RegisterPupil()
 
     form3_ = new Form3(definition_, random_);
     form3_->setPupilLine(line);
-    connect(form3_, &Form3::aboutClicked, this, &TestProgram::ShowAbout);
-    connect(form3_, &Form3::exitClicked, this, &TestProgram::ExitProgram);
+    connect(form3_, &Form3::aboutClicked, this, &ProgramRun::ShowAbout);
+    connect(form3_, &Form3::exitClicked, this, &ProgramRun::ExitProgram);
 
     form2_ = new Form2(definition_, random_, clock_, pump_, *form3_, [this] { showResults(); });
-    connect(form2_, &Form2::firstActivated, this, &TestProgram::runCountdown, Qt::QueuedConnection);
-    connect(form2_, &Form2::left, this, &TestProgram::questionScreenLeft);
+    connect(form2_, &Form2::firstActivated, this, &ProgramRun::runCountdown, Qt::QueuedConnection);
+    connect(form2_, &Form2::left, this, &ProgramRun::questionScreenLeft);
     form2_->setWindowTitle(line);
     form2_->setPupilLine(line);
 
@@ -66,7 +66,7 @@ void TestProgram::RegisterPupil()
 
 // Runs from the event loop, never inside a handler of the question screen, so that the
 // screen can be destroyed once the countdown has returned.
-void TestProgram::runCountdown()
+void ProgramRun::runCountdown()
 {
     if (!form2_ || countdownRunning_ || form2_->runEnded())
         return;
@@ -77,19 +77,19 @@ void TestProgram::runCountdown()
         form2_->deleteLater();
 }
 
-void TestProgram::questionScreenLeft()
+void ProgramRun::questionScreenLeft()
 {
     if (!countdownRunning_ && form2_)
         form2_->deleteLater();  // otherwise when the countdown returns
 }
 
-void TestProgram::showResults()
+void ProgramRun::showResults()
 {
     if (form3_ && !form3_->isVisible())
         form3_->showScreen();
 }
 
-void TestProgram::ShowAbout()
+void ProgramRun::ShowAbout()
 {
     form3_->hide();
     showMessageBox(nullptr, Message{CreditText, "", MessageIcon::None});
@@ -97,12 +97,12 @@ void TestProgram::ShowAbout()
         form3_->showScreen();
 }
 
-void TestProgram::ExitProgram()
+void ProgramRun::ExitProgram()
 {
     form3_->closeByProgram();
     endProgram();
 }
 
-void TestProgram::endProgram() { emit finished(); }
+void ProgramRun::endProgram() { emit finished(); }
 
 }  // namespace runner
