@@ -59,19 +59,19 @@ struct Font {
 struct Row {
     QString name{};
     Kind kind{};
-    QRect twips{};               // left, top, width, height; a window's client size
-    std::optional<Font> font{}; // not checked where the screen names none and nothing shows
-    QString fore{};             // "#rrggbb" or "default"; empty: not checked
-    QString back{};             // "#rrggbb", "transparent", "default", "light" (3-D highlight), "palette"
-    QString text{};             // a window's caption
+    QRect twips{};                // left, top, width, height; a window's client size
+    std::optional<Font> font{};   // none: not checked (the screen names none and nothing shows)
+    QString fore{};               // "#rrggbb", "default" or "highlight" (selection); empty: not checked
+    QString back{};               // "#rrggbb", "transparent", "default", "light" (3-D highlight), "palette"
+    QString text{};               // a window's caption
     QString tip{};
-    bool visible = true;
-    Qt::Alignment align = {};   // horizontal; none: not checked
-    QStringList over{};         // overlapping controls that it is drawn over
-    int focus = 0;              // place in the focus order from 1; 0 outside it
+    bool visible = true;          // at creation
+    Qt::Alignment align = {};     // horizontal; none: not checked
+    QStringList over{};           // overlapping controls that it is drawn over
+    int focus = 0;                // place in the focus order from 1; 0 outside it
     const Image* picture = nullptr;
-    int interval = 0;           // a timer's, in ms
-    bool inSlot = false;        // an option button: Top is one of the three answer slots
+    int interval = 0;             // a timer's, in ms
+    bool inSlot = false;          // an option button: its Top is one of the three answer slots
 };
 
 const Font Bold12{"MS Sans Serif", 12, true};

@@ -100,8 +100,8 @@ void checkOrderAndSteps(const CountdownRun& r)
     QCOMPARE(seen, expected);
     double stepStart = r.startedAt;
     for (int k = 0; k < 32; ++k) {
-        QVERIFY2(r.watch.changes[k].at >= stepStart + 15,
-                 qPrintable(QStringLiteral("step %1 ended %2 s after its start").arg(k + 1).arg(r.watch.changes[k].at - stepStart)));
+        const double length = r.watch.changes[k].at - stepStart;
+        QVERIFY2(length >= 15, qPrintable(QStringLiteral("step %1 ended %2 s after its start").arg(k + 1).arg(length)));
         stepStart = r.watch.changes[k].at;
     }
     QVERIFY(r.watch.changes[32].at >= r.watch.changes[31].at);
