@@ -8,6 +8,7 @@
 #include <QStyleOptionButton>
 
 #include <cmath>
+#include <limits>
 
 #include "screen_controls.h"
 #include "window_frame.h"
@@ -137,7 +138,8 @@ void ScreenWindow::applyLayout(std::span<const LayoutEntry> layout)
 
 void ScreenWindow::showScreen()
 {
-    if (!shownOnce_) {
+    const bool first = !shownOnce_;
+    if (first) {
         shownOnce_ = true;
         keepOffTaskbar(this);
         if (const QScreen* s = QGuiApplication::primaryScreen())
@@ -146,7 +148,8 @@ void ScreenWindow::showScreen()
     show();
     raise();
     activateWindow();  // without a window manager nothing else activates it
-    if (initialFocus_)
+    // Shown again, the window gets back the focus it had when it was hidden.
+    if (first && initialFocus_)
         initialFocus_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -217,6 +220,7 @@ QLineEdit* makeLineEdit(QWidget* parent, const char* name, QRect place, const QF
     edit->setObjectName(QLatin1String(name));
     edit->setFont(font);
     edit->setGeometry(place);
+    edit->setMaxLength(std::numeric_limits<int>::max());  // the toolkit would cut at 32767
     return edit;
 }
 
@@ -227,11 +231,12 @@ void OptionButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     const int w = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
     const int h = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
+    const int band = captionBand_ > 0 ? std::min(captionBand_, height()) : height();
     QStyleOptionButton indicator = option;
-    indicator.rect = QRect(0, (height() - h) / 2, w, h);
+    indicator.rect = QRect(0, (band - h) / 2, w, h);
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
 
-    const QRect textArea = rect().adjusted(w + 6, 0, -2, 0);
+    const QRect textArea = QRect(0, 0, width(), band).adjusted(w + 6, 0, -2, 0);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(textArea, flags, text());
@@ -251,6 +256,7 @@ void showMessageBox(QWidget* parent, const Message& message)
                     message.title.empty() ? qText(ProgramTitle()) : qText(message.title), qText(message.prompt),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // fixed, not the translated one
     box.exec();
 }
 

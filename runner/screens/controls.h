@@ -87,10 +87,16 @@ class OptionButton : public QRadioButton {
 
 public:
     using QRadioButton::QRadioButton;
+    // Caption and indicator are centred in this many pixels from the top rather than in
+    // the whole height, so that buttons of unequal height show them at the same place.
+    void setCaptionBand(int pixels) { captionBand_ = pixels; update(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+
+private:
+    int captionBand_ = 0;
 };
 
 // A modal box with the message's prompt, title (or the program's), icon and one OK button.
