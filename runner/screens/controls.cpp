@@ -1,12 +1,15 @@
 #include "controls.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -141,7 +144,6 @@ void ScreenWindow::showScreen()
     const bool first = !shownOnce_;
     if (first) {
         shownOnce_ = true;
-        keepOffTaskbar(this);
         if (const QScreen* s = QGuiApplication::primaryScreen())
             move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
@@ -151,6 +153,23 @@ void ScreenWindow::showScreen()
     // Shown again, the window gets back the focus it had when it was hidden.
     if (first && initialFocus_)
         initialFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+bool ScreenWindow::event(QEvent* event)
+{
+    // The program's own show: the window is created but not yet mapped.
+    if (event->type() == QEvent::Show && !event->spontaneous())
+        keepOffTaskbar(this);
+    return QWidget::event(event);
+}
+
+void ScreenWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A screen has no taskbar entry to bring it back from; one that a window manager
+    // minimises anyway comes straight back.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] { restoreFromMinimised(this); });
 }
 
 void ScreenWindow::closeByProgram()
@@ -250,9 +269,55 @@ void OptionButton::paintEvent(QPaintEvent*)
 
 bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
+namespace {
+// A message box that keeps its prompt on one line and is wide enough for its title.
+// QMessageBox wraps a prompt wider than half the screen or 500 pixels, and sizes the box
+// anew on every layout request; this box takes over both.
+class OneLineMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        fit();
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::LayoutRequest)
+            return QMessageBox::event(event);
+        const bool done = QDialog::event(event);
+        fit();
+        return done;
+    }
+
+private:
+    void fit()
+    {
+        auto* prompt = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!prompt || !layout() || !isVisible())
+            return;
+        prompt->setWordWrap(false);
+        layout()->activate();
+        // Beside the title a window manager puts its icon and up to three buttons, each
+        // about a title bar high, with margins: some eight lines of text in all.
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        const QFontMetrics title(titleFont);
+        int width = std::max(layout()->totalMinimumSize().width(),
+                             title.horizontalAdvance(windowTitle()) + 8 * title.height());
+        if (const QScreen* s = screen())
+            width = std::min(width, s->availableGeometry().width());
+        setFixedSize(width, layout()->totalMinimumSize().height());
+    }
+};
+}  // namespace
+
 void showMessageBox(QWidget* parent, const Message& message)
 {
-    QMessageBox box(message.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon,
+    OneLineMessageBox box(message.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon,
                     message.title.empty() ? qText(ProgramTitle()) : qText(message.title), qText(message.prompt),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);

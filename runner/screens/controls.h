@@ -57,6 +57,8 @@ public:
     void closeByProgram();
 
 protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A close request; `byProgram` tells the program's own close from any other.
