@@ -1,13 +1,17 @@
 #include "controls.h"
 
 #include <QCloseEvent>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QStyleOptionButton>
+#include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "screen_controls.h"
 #include "window_frame.h"
@@ -137,17 +141,35 @@ void ScreenWindow::applyLayout(std::span<const LayoutEntry> layout)
 
 void ScreenWindow::showScreen()
 {
-    if (!shownOnce_) {
+    const bool first = !shownOnce_;
+    if (first) {
         shownOnce_ = true;
-        keepOffTaskbar(this);
         if (const QScreen* s = QGuiApplication::primaryScreen())
             move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
     show();
     raise();
     activateWindow();  // without a window manager nothing else activates it
-    if (initialFocus_)
+    // Shown again, the window gets back the focus it had when it was hidden.
+    if (first && initialFocus_)
         initialFocus_->setFocus(Qt::OtherFocusReason);
+}
+
+bool ScreenWindow::event(QEvent* event)
+{
+    // The program's own show: the window is created but not yet mapped.
+    if (event->type() == QEvent::Show && !event->spontaneous())
+        keepOffTaskbar(this);
+    return QWidget::event(event);
+}
+
+void ScreenWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A screen has no taskbar entry to bring it back from; one that a window manager
+    // minimises anyway comes straight back.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] { restoreFromMinimised(this); });
 }
 
 void ScreenWindow::closeByProgram()
@@ -217,6 +239,7 @@ QLineEdit* makeLineEdit(QWidget* parent, const char* name, QRect place, const QF
     edit->setObjectName(QLatin1String(name));
     edit->setFont(font);
     edit->setGeometry(place);
+    edit->setMaxLength(std::numeric_limits<int>::max());  // the toolkit would cut at 32767
     return edit;
 }
 
@@ -227,11 +250,12 @@ void OptionButton::paintEvent(QPaintEvent*)
     initStyleOption(&option);
     const int w = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, this);
     const int h = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
+    const int band = captionBand_ > 0 ? std::min(captionBand_, height()) : height();
     QStyleOptionButton indicator = option;
-    indicator.rect = QRect(0, (height() - h) / 2, w, h);
+    indicator.rect = QRect(0, (band - h) / 2, w, h);
     style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
 
-    const QRect textArea = rect().adjusted(w + 6, 0, -2, 0);
+    const QRect textArea = QRect(0, 0, width(), band).adjusted(w + 6, 0, -2, 0);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(textArea, flags, text());
@@ -245,12 +269,59 @@ void OptionButton::paintEvent(QPaintEvent*)
 
 bool OptionButton::hitButton(const QPoint& pos) const { return rect().contains(pos); }
 
+namespace {
+// A message box that keeps its prompt on one line and is wide enough for its title.
+// QMessageBox wraps a prompt wider than half the screen or 500 pixels, and sizes the box
+// anew on every layout request; this box takes over both.
+class OneLineMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        fit();
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::LayoutRequest)
+            return QMessageBox::event(event);
+        const bool done = QDialog::event(event);
+        fit();
+        return done;
+    }
+
+private:
+    void fit()
+    {
+        auto* prompt = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!prompt || !layout() || !isVisible())
+            return;
+        prompt->setWordWrap(false);
+        layout()->activate();
+        // Beside the title a window manager puts its icon and up to three buttons, each
+        // about a title bar high, with margins: some eight lines of text in all.
+        QFont titleFont = font();
+        titleFont.setBold(true);
+        const QFontMetrics title(titleFont);
+        int width = std::max(layout()->totalMinimumSize().width(),
+                             title.horizontalAdvance(windowTitle()) + 8 * title.height());
+        if (const QScreen* s = screen())
+            width = std::min(width, s->availableGeometry().width());
+        setFixedSize(width, layout()->totalMinimumSize().height());
+    }
+};
+}  // namespace
+
 void showMessageBox(QWidget* parent, const Message& message)
 {
-    QMessageBox box(message.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon,
+    OneLineMessageBox box(message.icon == MessageIcon::Question ? QMessageBox::Question : QMessageBox::NoIcon,
                     message.title.empty() ? qText(ProgramTitle()) : qText(message.title), qText(message.prompt),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // fixed, not the translated one
     box.exec();
 }
 

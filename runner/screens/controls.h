@@ -57,6 +57,8 @@ public:
     void closeByProgram();
 
 protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A close request; `byProgram` tells the program's own close from any other.
@@ -87,10 +89,16 @@ class OptionButton : public QRadioButton {
 
 public:
     using QRadioButton::QRadioButton;
+    // Caption and indicator are centred in this many pixels from the top rather than in
+    // the whole height, so that buttons of unequal height show them at the same place.
+    void setCaptionBand(int pixels) { captionBand_ = pixels; update(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+
+private:
+    int captionBand_ = 0;
 };
 
 // A modal box with the message's prompt, title (or the program's), icon and one OK button.

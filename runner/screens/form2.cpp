@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <algorithm>
+
 #include "form3.h"
 
 namespace runner {
@@ -123,6 +125,11 @@ Form2::Form2(const TestDefinition& definition, RandomSource& random, Clock& cloc
     std::vector<QWidget*> focus{Text1, Option3, Option2, Option1, Text2, Text4, Text3, Command2};
     focus.insert(focus.end(), pictures_.begin(), pictures_.end());
     finishSetup(stored, focus, definition.Layout, Text1);
+    // Option1, the correct answer, is the tallest: a caption centred in its own height
+    // would stand lower than the others and give it away.
+    const int band = std::min({Option1->height(), Option2->height(), Option3->height()});
+    for (OptionButton* o : {Option1, Option2, Option3})
+        o->setCaptionBand(band);
 
     connect(Timer1, &QTimer::timeout, this, &Form2::BlinkLastLabels);
     connect(Command2, &QPushButton::clicked, this, [this] { logic_.RecordAnswer(); });

@@ -5,7 +5,12 @@ class QWidget;
 
 namespace runner {
 
-// Asks the window manager to leave the window off the taskbar and the pager.
+// Asks the window manager to leave the window off the taskbar and the pager. Call before
+// each map of the window.
 void keepOffTaskbar(QWidget* window);
+
+// Brings back a window that the window manager has minimised, where it was, and makes it
+// active again.
+void restoreFromMinimised(QWidget* window);
 
 }  // namespace runner

@@ -53,12 +53,16 @@ public:
             if (!box)
                 return;
             timer->stop();
-            const QString name = QStringLiteral("box-%1").arg(++boxes_, 2, 10, QChar('0'));
-            save(box, name);
-            if (QWidget* behind = screen(); behind && behind->isVisible())
-                save(behind, name + "-behind");
-            box->button(QMessageBox::Ok)->click();
-            timer->start();
+            // In real windows the window manager frames a box a moment after it opens.
+            const int settle = QGuiApplication::platformName() == QLatin1String("xcb") ? 300 : 0;
+            QTimer::singleShot(settle, box, [this, box, timer, screen] {
+                const QString name = QStringLiteral("box-%1").arg(++boxes_, 2, 10, QChar('0'));
+                save(box, name);
+                if (QWidget* behind = screen(); behind && behind->isVisible())
+                    save(behind, name + "-behind");
+                box->button(QMessageBox::Ok)->click();
+                timer->start();
+            });
         });
         timer->start(30);
     }

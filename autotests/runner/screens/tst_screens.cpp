@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(s.result("Label8"), QStringLiteral("0"));
         QCOMPARE(finished.count(), 0);
 
-        QTest::keyClick(r->focusWidget(), Qt::Key_Space);  // the focused "Выход"
+        QTest::keyClick(child<QPushButton>(r, "Command2"), Qt::Key_Space);  // "Выход"
         QCOMPARE(finished.count(), 1);
         QVERIFY(!r->isVisible());
     }
