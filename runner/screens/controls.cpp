@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "font_configuration.h"
 #include "screen_controls.h"
 #include "window_frame.h"
 
@@ -23,21 +24,11 @@ QString qText(Text text) { return QString::fromUtf8(text.data(), static_cast<qsi
 
 QColor qColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
-namespace {
-// Free faces with Cyrillic that keep the metrics of the classic ones.
-QString installedFaceFor(const QString& face)
-{
-    if (face == QLatin1String("Times New Roman"))
-        return QStringLiteral("Liberation Serif");
-    return QStringLiteral("Liberation Sans");  // "MS Sans Serif", "Arial"
-}
-}  // namespace
-
 QFont screenFont(Text face, double points, bool bold)
 {
     const QString family = qText(face);
     QFont font;
-    font.setFamilies({family, installedFaceFor(family)});
+    font.setFamilies({installedFaceFor(family), family});
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
