@@ -1,6 +1,8 @@
-// Prints, once the first window has been painted, the wall-clock time in nanoseconds and
-// the peak resident size in kilobytes, then quits. Built twice: as a bare Qt Widgets
-// window, and (BENCH_PROGRAM) as the program torvan_n1 showing its start screen.
+// A probe linked into a program: once its first window is wholly painted and flushed, it
+// prints the wall-clock time in microseconds, the peak resident size in kilobytes and the
+// window's size, then quits the program. Linked with runner/main.cpp it measures a real
+// program as the pupil starts it; built with BENCH_BARE_WINDOW it is also the main of a
+// bare Qt Widgets window of the size given on its command line, quit the same way.
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -9,53 +11,57 @@
 
 #include <chrono>
 #include <cstdio>
-
-#ifdef BENCH_PROGRAM
-#include "controls.h"
-#include "countdown.h"
-#include "program_run.h"
-#include "random.h"
-#include "test_definition.h"
-#endif
+#include <cstdlib>
 
 namespace {
-struct FirstPaint : QObject {
-    bool eventFilter(QObject*, QEvent* e) override
+
+struct FinishedFirstWindow : QObject {
+    bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint && !done) {
-            done = true;
-            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                std::chrono::system_clock::now().time_since_epoch())
-                                .count();
-            std::printf("shown_ns %lld\n", static_cast<long long>(ns));
-            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-        }
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (e->type() != QEvent::Paint || done || !window || !window->isWindow())
+            return false;
+        done = true;
+        // The window's paint event comes first; its children are painted and the whole
+        // window flushed before the event loop takes its next turn.
+        QMetaObject::invokeMethod(
+            qApp,
+            [window] {
+                const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count();
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                std::printf("shown_us %lld\npeak_rss_kb %ld\nsize %d %d\n", static_cast<long long>(us),
+                            usage.ru_maxrss, window->width(), window->height());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            },
+            Qt::QueuedConnection);
         return false;
     }
     bool done = false;
 };
+
+// Runs as the application object is made, before the program builds its first screen.
+void installProbe()
+{
+    auto* probe = new FinishedFirstWindow;
+    probe->setParent(qApp);
+    qApp->installEventFilter(probe);
+}
+
 }  // namespace
 
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
+
+#ifdef BENCH_BARE_WINDOW
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    FirstPaint watch;
-#ifdef BENCH_PROGRAM
-    app.setQuitOnLastWindowClosed(false);
-    runner::ClockSeededRandom random;
-    runner::SteadyClock clock;
-    runner::ProgramRun program(runner::Definition(), random, clock);
-    program.start();
-    program.startScreen()->installEventFilter(&watch);
-#else
     QWidget window;
-    window.resize(524, 405);
-    window.installEventFilter(&watch);
+    window.resize(argc > 2 ? std::atoi(argv[1]) : 524, argc > 2 ? std::atoi(argv[2]) : 405);
     window.show();
-#endif
-    const int rc = app.exec();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak_rss_kb %ld\n", usage.ru_maxrss);
-    return rc;
+    return app.exec();
 }
+#endif

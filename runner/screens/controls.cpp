@@ -1,10 +1,13 @@
 #include "controls.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QLayout>
 #include <QGuiApplication>
+#include <QImageIOPlugin>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPluginLoader>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTimer>
@@ -12,7 +15,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
+#include "font_configuration.h"
 #include "screen_controls.h"
 #include "window_frame.h"
 
@@ -27,29 +32,44 @@ QString qText(Text text) { return QString::fromUtf8(text.data(), static_cast<qsi
 
 QColor qColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
-namespace {
-// Free faces with Cyrillic that keep the metrics of the classic ones.
-QString installedFaceFor(const QString& face)
-{
-    if (face == QLatin1String("Times New Roman"))
-        return QStringLiteral("Liberation Serif");
-    return QStringLiteral("Liberation Sans");  // "MS Sans Serif", "Arial"
-}
-}  // namespace
-
 QFont screenFont(Text face, double points, bool bold)
 {
     const QString family = qText(face);
     QFont font;
-    font.setFamilies({family, installedFaceFor(family)});
+    font.setFamilies({installedFaceFor(family), family});
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
 }
 
+namespace {
+// Qt's image reader loads one installed image plugin after another until one takes the
+// data; the plugin of the picture's own format, loaded by itself, is enough.
+QImage decodeWithItsPlugin(const Image& image)
+{
+    static QPluginLoader jpeg(QStringLiteral("imageformats/qjpeg"));
+    static QPluginLoader gif(QStringLiteral("imageformats/qgif"));
+    const bool isJpeg = image.format == ImageFormat::Jpeg;
+    auto* plugin = qobject_cast<QImageIOPlugin*>((isJpeg ? jpeg : gif).instance());
+    if (!plugin)
+        return {};
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(image.data.data()),
+                                               static_cast<qsizetype>(image.data.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const std::unique_ptr<QImageIOHandler> handler(plugin->create(&buffer, isJpeg ? "jpeg" : "gif"));
+    QImage decoded;
+    if (handler)
+        handler->read(&decoded);
+    return decoded;
+}
+}  // namespace
+
 QPixmap toPixmap(const Image& image)
 {
-    QPixmap pixmap;
+    if (const QImage decoded = decodeWithItsPlugin(image); !decoded.isNull())
+        return QPixmap::fromImage(decoded);
+    QPixmap pixmap;  // without the plugin where Qt's reader expects it, the reader finds one
     pixmap.loadFromData(image.data.data(), static_cast<uint>(image.data.size()),
                         image.format == ImageFormat::Jpeg ? "JPEG" : "GIF");
     return pixmap;

@@ -2,6 +2,7 @@
 // test: registration, judging with its colours and messages, the three ways a run
 // ends, the results screen, and the test's layout entries on the widgets.
 #include <QApplication>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -350,7 +351,7 @@ private slots:
                         Form2* q = s.question();
                         QCOMPARE(q->size(), QSize(px(10905), px(7140)));
                         QFont text = child<QPlainTextEdit>(q, "Text1")->font();
-                        QCOMPARE(text.family(), QStringLiteral("MS Sans Serif"));
+                        QCOMPARE(QFontInfo(text).family(), QStringLiteral("Liberation Sans"));
                         QCOMPARE(text.pixelSize(), 16);
                         QVERIFY(text.bold());
                         QCOMPARE(child<QLabel>(q, "Label33")->x(), px(120));
