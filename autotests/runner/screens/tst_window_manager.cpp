@@ -13,41 +13,17 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 
 #include "credit.h"
 #include "screen_session.h"
+#include "x11_state.h"
 
 using namespace screen_session;
 
 namespace {
 
-xcb_connection_t* connection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-QStringList netWmStates(QWidget* w)
-{
-    xcb_connection_t* c = connection();
-    auto* atomReply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 13, "_NET_WM_STATE"), nullptr);
-    const xcb_atom_t property = atomReply ? atomReply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(atomReply);
-    auto* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(w->winId()), property, XCB_ATOM_ATOM, 0, 32),
-                               nullptr);
-    QStringList names;
-    if (reply) {
-        auto* atoms = static_cast<xcb_atom_t*>(xcb_get_property_value(reply));
-        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
-            auto* n = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atoms[i]), nullptr);
-            names << QString::fromLatin1(xcb_get_atom_name_name(n), xcb_get_atom_name_name_length(n));
-            std::free(n);
-        }
-        std::free(reply);
-    }
-    return names;
-}
+using x11_state::connection;
+using x11_state::netWmStates;
 
 bool offTaskbar(QWidget* w)
 {

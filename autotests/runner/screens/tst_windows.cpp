@@ -7,13 +7,9 @@
 #include <QScreen>
 #include <QTest>
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-
 #include "controls.h"
 #include "program_run.h"
+#include "x11_state.h"
 
 using namespace runner;
 
@@ -23,30 +19,7 @@ public:
     double now() override { return 0; }
 };
 
-QStringList netWmStates(QWidget* w)
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11->connection();
-    auto atom = [c](const char* name) {
-        auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(r);
-        return a;
-    };
-    auto* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, xcb_window_t(w->winId()), atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32), nullptr);
-    QStringList names;
-    if (reply) {
-        auto* atoms = static_cast<xcb_atom_t*>(xcb_get_property_value(reply));
-        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
-            auto* n = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atoms[i]), nullptr);
-            names << QString::fromLatin1(xcb_get_atom_name_name(n), xcb_get_atom_name_name_length(n));
-            std::free(n);
-        }
-        std::free(reply);
-    }
-    return names;
-}
+using x11_state::netWmStates;
 
 void checkFixedToolWindow(QWidget* w, bool closeBox)
 {
