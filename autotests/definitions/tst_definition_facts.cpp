@@ -174,6 +174,7 @@ private slots:
             u"DirectQuestions"_s,   u"QuestionsEndingWithADash"_s, u"SomeTextsKeepTwoBlanksBetweenWords"_s,
             u"SampleRows"_s,        u"ComparedAsStored"_s, u"SharedAnswers"_s,
             u"MostFrequentAnswer"_s, u"CorrectAnswersOfferedAsWrong"_s, u"EventOrderRows"_s,
+            u"CopiedRows"_s,
         };
         for (const QString& key : facts.keys())
             QVERIFY2(kinds.contains(key), program() + "no kind of fact is called \"" + key.toUtf8() + '"');
@@ -703,6 +704,50 @@ private slots:
                     recurs = recurs || text(other, Answer2) == text(row, Answer1) ||
                              text(other, Answer3) == text(row, Answer1);
             QVERIFY2(recurs, at(row, Answer1) + ": no other of these rows offers it as a wrong answer");
+        }
+    }
+    // Rows that this program copies from another test's bank stay word for word what that
+    // bank holds, so that a fix to one is a fix to both. The other bank is read from its
+    // test folder, as the build reads it.
+    void copiedRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("fromRow");
+        if (!facts.contains(u"CopiedRows"_s))
+            QSKIP("no such fact for this program");
+        for (const QJsonValue& v : facts.value(u"CopiedRows"_s).toArray()) {
+            const QJsonObject copy = v.toObject();
+            const int row = copy.value(u"Row"_s).toInt(-1), fromRow = copy.value(u"FromRow"_s).toInt(-1);
+            const QString from = copy.value(u"From"_s).toString();
+            QTest::addRow("%srow %d from %s row %d", program().constData(), row, qPrintable(from), fromRow)
+                << row << from << fromRow;
+        }
+    }
+
+    void copiedRows()
+    {
+        static const char* const names[] = {"QuestionText", "Answer1", "Answer2", "Answer3"};
+        QFETCH(int, row);
+        QFETCH(QString, from);
+        QFETCH(int, fromRow);
+        QVERIFY2(row >= 0 && row < bankRows(), program() + "no such row");
+        static QHash<QString, QJsonArray> banks;
+        if (!banks.contains(from))
+            for (const char* course : {"national", "medieval"}) {
+                QFile file(QStringLiteral(TESTS_DIR "/") + QLatin1StringView(course) + u'/' + from + u"/bank.json"_s);
+                if (file.open(QIODevice::ReadOnly))
+                    banks.insert(from, QJsonDocument::fromJson(file.readAll()).array());
+            }
+        const QJsonArray bank = banks.value(from);
+        QVERIFY2(fromRow >= 0 && fromRow < bank.size(),
+                 program() + "no row " + QByteArray::number(fromRow) + " in the bank of " + from.toUtf8());
+        const QJsonObject source = bank[fromRow].toObject();
+        for (int field = QuestionText; field <= Answer3; ++field) {
+            const QString expected = source.value(QLatin1StringView(names[field])).toString();
+            QVERIFY2(text(row, field) == expected, at(row, field) + ": differs from " + from.toUtf8() + " row " +
+                                                       QByteArray::number(fromRow) + ", which reads \"" +
+                                                       expected.toUtf8() + "\"");
         }
     }
 };
