@@ -3,6 +3,7 @@
 // in real X11 windows also as the screen shows them, frame included.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -11,6 +12,11 @@
 #include <QRadioButton>
 #include <QTextStream>
 #include <QTimer>
+#include <QWindow>
+
+#include <cstdint>
+#include <cstdio>
+#include <random>
 
 #include "controls.h"
 #include "countdown.h"
@@ -19,6 +25,7 @@
 #include "program_run.h"
 #include "random.h"
 #include "test_definition.h"
+#include "translations.h"
 
 namespace {
 
@@ -34,12 +41,24 @@ public:
     void save(QWidget* window, const QString& name)
     {
         window->grab().save(folder_ + "/" + name + ".png");
-        // In real windows also the frame that the window manager draws around it.
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        // In real windows also the frame that the window manager draws around it, once the
+        // window is on the screen and framed (a window shown just now is neither yet).
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            QElapsedTimer waited;
+            waited.start();
+            while ((!window->windowHandle() || !window->windowHandle()->isExposed() ||
+                    window->frameGeometry() == window->geometry()) &&
+                   waited.elapsed() < 3000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QCoreApplication::processEvents();  // the first paint after the expose
+            if (window->frameGeometry() == window->geometry())
+                std::fprintf(stderr, "%s-framed: no frame around the window after %lld ms\n", qPrintable(name),
+                             static_cast<long long>(waited.elapsed()));
             QGuiApplication::primaryScreen()
                 ->grabWindow(0, window->frameGeometry().x(), window->frameGeometry().y(),
                              window->frameGeometry().width(), window->frameGeometry().height())
                 .save(folder_ + "/" + name + "-framed.png");
+        }
         QTextStream(&titles_) << name << ": [" << window->windowTitle() << "]\n";
         titles_.flush();
     }
@@ -73,6 +92,17 @@ private:
     int boxes_ = 0;
 };
 
+// The same draws on every run, so that two builds' screenshots can be compared pixel by pixel.
+class FixedSeedRandom final : public runner::RandomSource {
+public:
+    double uniform() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    void reseedFromClock() override { engine_.seed(++reseeds_); }
+
+private:
+    std::mt19937_64 engine_{0};
+    std::uint64_t reseeds_ = 0;
+};
+
 template <typename T>
 T* child(QWidget* w, const char* name)
 {
@@ -85,9 +115,10 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    runner::installToolkitTranslations();  // as the program does: the boxes' buttons in Russian
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
 
-    runner::ClockSeededRandom random;
+    FixedSeedRandom random;
     runner::FastClock clock(120);
     runner::ProgramRun program(runner::Definition(), random, clock, clock.speed());
     Recorder recorder(folder);
