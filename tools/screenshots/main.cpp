@@ -27,7 +27,6 @@
 #include "program_run.h"
 #include "random.h"
 #include "test_definition.h"
-#include "translations.h"
 
 #ifdef SCREENSHOTS_HAVE_XCB
 #include <xcb/xcb.h>
@@ -167,7 +166,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    runner::installToolkitTranslations();  // as the program does: the boxes' buttons in Russian
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
 
     FixedSeedRandom random;
