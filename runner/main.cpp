@@ -5,13 +5,11 @@
 #include "program_run.h"
 #include "random.h"
 #include "test_definition.h"
-#include "translations.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);  // between two screens no window is open
-    runner::installToolkitTranslations();
 
     runner::ClockSeededRandom random;
     runner::SteadyClock clock;

@@ -10,10 +10,11 @@ namespace runner {
 QString installedFaceFor(const QString& face);
 
 // Makes fontconfig know only the faces the screens use (and the system's default face
-// that message boxes use), with the rendering settings the system gives them, so that the
-// program neither reads the whole system configuration nor lists every installed font.
-// Does nothing, leaving the system configuration, if one of the faces is missing. Runs by
-// itself as the application object is made, before any font is looked up.
+// that message boxes use, bold too, which sizes a box to its title), with the rendering
+// settings the system gives them, so that the program neither reads the whole system
+// configuration nor lists every installed font. Does nothing, leaving the system
+// configuration, if one of the faces is missing. Runs by itself as the application object
+// is made, before any font is looked up.
 bool useOwnFontConfiguration();
 
 }  // namespace runner

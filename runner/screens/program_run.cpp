@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include "credit.h"
+#include "translations.h"
 
 namespace runner {
 
@@ -32,6 +33,9 @@ void ProgramRun::OpenRegistration()
         return;
     form1_->closeByProgram();
     form1_->deleteLater();
+    // The toolkit's own words first show on this screen (its entries' menus); loaded here
+    // rather than at start, they stay out of the memory the start screen takes.
+    installToolkitTranslations();
     form4_ = new Form4(definition_);
     connect(form4_, &Form4::registerClicked, this, &ProgramRun::RegisterPupil);
     connect(form4_, &Form4::closedByPupil, this, &ProgramRun::endProgram);

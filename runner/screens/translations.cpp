@@ -8,6 +8,10 @@ namespace runner {
 
 void installToolkitTranslations()
 {
+    static bool tried = false;
+    if (tried)
+        return;
+    tried = true;
     auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);

@@ -4,7 +4,7 @@
 namespace runner {
 
 // Loads the toolkit's Russian translations into the running application, whatever the
-// machine's locale. Call once, after the application object exists.
+// machine's locale, once: later calls do nothing. Call after the application object exists.
 void installToolkitTranslations();
 
 }  // namespace runner

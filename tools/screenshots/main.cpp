@@ -3,7 +3,9 @@
 // in real X11 windows also as the screen shows them, frame included.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +13,12 @@
 #include <QRadioButton>
 #include <QTextStream>
 #include <QTimer>
+#include <QWindow>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
 
 #include "controls.h"
 #include "countdown.h"
@@ -20,7 +28,34 @@
 #include "random.h"
 #include "test_definition.h"
 
+#ifdef SCREENSHOTS_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
 namespace {
+
+// The window is on the screen inside a frame of the window manager's: the X server has it
+// reparented away from the root and viewable. Qt learns the frame's size before the frame
+// is shown, so its frame geometry alone does not tell.
+bool shownInAFrame(QWidget* window)
+{
+#ifdef SCREENSHOTS_HAVE_XCB
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !window->windowHandle())
+        return false;
+    xcb_connection_t* c = x11->connection();
+    const auto id = xcb_window_t(window->winId());
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr);
+    auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr);
+    const bool shown = tree && attributes && tree->parent != tree->root &&
+                       attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(tree);
+    std::free(attributes);
+    return shown && window->frameGeometry() != window->geometry();
+#else
+    return window->frameGeometry() != window->geometry();
+#endif
+}
 
 class Recorder : public QObject {
 public:
@@ -34,12 +69,47 @@ public:
     void save(QWidget* window, const QString& name)
     {
         window->grab().save(folder_ + "/" + name + ".png");
-        // In real windows also the frame that the window manager draws around it.
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            QGuiApplication::primaryScreen()
-                ->grabWindow(0, window->frameGeometry().x(), window->frameGeometry().y(),
-                             window->frameGeometry().width(), window->frameGeometry().height())
-                .save(folder_ + "/" + name + "-framed.png");
+        // In real windows also the frame that the window manager draws around it, once the
+        // window is on the screen and framed, and active if it is to be (a window shown just
+        // now is none of these yet, and its title bar is drawn inactive). A window manager
+        // need not activate a window again after a box over it closes: that wait is short.
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            auto framed = [window] {
+                return window->windowHandle() && window->windowHandle()->isExposed() && shownInAFrame(window);
+            };
+            const QWidget* modal = QApplication::activeModalWidget();
+            const bool shouldBeActive = !modal || modal == window;
+            QElapsedTimer waited;
+            waited.start();
+            while ((!framed() && waited.elapsed() < 3000) ||
+                   (shouldBeActive && !window->isActiveWindow() && waited.elapsed() < 300))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QCoreApplication::processEvents();  // the first paint after the expose
+            if (!framed())
+                std::fprintf(stderr, "%s-framed: no frame around the window after %lld ms\n", qPrintable(name),
+                             static_cast<long long>(waited.elapsed()));
+            // The window manager draws the frame anew as the window turns active, after the
+            // window learns of it: the grab is taken once it stays the same.
+            auto grabFramed = [window] {
+                const QRect frame = window->frameGeometry();
+                return QGuiApplication::primaryScreen()
+                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                    .toImage();
+            };
+            QImage framedImage = grabFramed();
+            for (int tries = 0; tries < 10; ++tries) {
+                QElapsedTimer pause;
+                pause.start();
+                while (pause.elapsed() < 40)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                QImage again = grabFramed();
+                const bool same = again == framedImage;
+                framedImage = std::move(again);
+                if (same)
+                    break;
+            }
+            framedImage.save(folder_ + "/" + name + "-framed.png");
+        }
         QTextStream(&titles_) << name << ": [" << window->windowTitle() << "]\n";
         titles_.flush();
     }
@@ -73,6 +143,17 @@ private:
     int boxes_ = 0;
 };
 
+// The same draws on every run, so that two builds' screenshots can be compared pixel by pixel.
+class FixedSeedRandom final : public runner::RandomSource {
+public:
+    double uniform() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    void reseedFromClock() override { engine_.seed(++reseeds_); }
+
+private:
+    std::mt19937_64 engine_{0};
+    std::uint64_t reseeds_ = 0;
+};
+
 template <typename T>
 T* child(QWidget* w, const char* name)
 {
@@ -87,7 +168,7 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
 
-    runner::ClockSeededRandom random;
+    FixedSeedRandom random;
     runner::FastClock clock(120);
     runner::ProgramRun program(runner::Definition(), random, clock, clock.speed());
     Recorder recorder(folder);

@@ -38,6 +38,11 @@ private slots:
         QTest::addRow("plain Times New Roman") << QFont("Times New Roman", 12) << "Liberation Serif" << "Regular";
         // Message boxes and the unstyled boxes draw with the application's default font.
         QTest::addRow("default") << QApplication::font() << "DejaVu Sans" << "Book";
+        // Its bold sizes a message box to its title: a face made bold by the renderer is
+        // narrower than the bold face, and the box with it.
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        QTest::addRow("default bold") << bold << "DejaVu Sans" << "Bold";
     }
     void namesResolve()
     {

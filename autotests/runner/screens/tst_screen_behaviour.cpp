@@ -16,7 +16,6 @@
 
 #include "screen_session.h"
 #include "program_run.h"
-#include "translations.h"
 
 using namespace screen_session;
 
@@ -62,8 +61,6 @@ class TestScreenBehaviour : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installToolkitTranslations(); }
-
     // The credit hides the results screen and brings it back as it was: the focus stays on
     // "О тесте", so Enter shows the credit again rather than ending the program.
     void creditLeavesTheResultsScreenAsItWas()
@@ -152,8 +149,9 @@ private slots:
         QCOMPARE(s.result("Label7"), caption);
     }
 
-    // The toolkit's own words are Russian whatever the machine's locale; the message boxes
-    // keep their fixed "OK".
+    // The toolkit's own words are Russian whatever the machine's locale, loaded by the
+    // program itself as the registration screen opens; the message boxes keep their fixed
+    // "OK".
     void toolkitTextsInRussian()
     {
         Session s;
