@@ -343,10 +343,6 @@ void showMessageBox(QWidget* parent, const Message& message)
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));  // fixed, not the translated one
     box.exec();
-    // A window manager need not give the focus back to the screen under a box that has
-    // closed (openbox leaves none active), and the pupil's keys would then go nowhere.
-    if (parent && parent->isVisible())
-        parent->activateWindow();
 }
 
 }  // namespace runner

@@ -60,23 +60,6 @@ int titleBarHeight(QWidget* w)
 
 bool framed(QWidget* w) { return titleBarHeight(w) > 0; }
 
-// The window that the window manager says is active (_NET_ACTIVE_WINDOW on the root).
-xcb_window_t activeWindow()
-{
-    xcb_connection_t* c = connection();
-    auto* atomReply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 18, "_NET_ACTIVE_WINDOW"), nullptr);
-    const xcb_atom_t property = atomReply ? atomReply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(atomReply);
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    auto* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, root, property, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    xcb_window_t active = XCB_WINDOW_NONE;
-    if (reply && xcb_get_property_value_length(reply) == 4)
-        active = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-    std::free(reply);
-    return active;
-}
-
 // Counts the times the window manager minimises a window.
 class MinimiseWatcher : public QObject {
 public:
@@ -193,30 +176,6 @@ private slots:
                     }});
         QCOMPARE(answered, 1);
         QVERIFY(s.results()->isVisible());
-    }
-
-    // A box closed over a screen leaves that screen active, so that the pupil's keys reach
-    // it again: the window manager itself may leave no window active.
-    void screenIsActiveAgainAfterABox()
-    {
-        Session s;
-        s.runSteps({[&] { s.registerPupil("Иванов", "Пётр", "6Б"); },
-                    [&] {
-                        Form2* q = s.question();
-                        QTRY_VERIFY(viewable(q) && framed(q) && q->isActiveWindow());
-                        s.closer.whileOpen = [&](const Box&) {
-                            QTRY_VERIFY(framed(QApplication::activeModalWidget()));
-                        };
-                        QTest::mouseClick(child<QPushButton>(q, "Command2"), Qt::LeftButton);
-                        QCOMPARE(s.closer.boxes.last().text, QStringLiteral("Вы не выбрали вариант ответа!"));
-                        QTRY_VERIFY_WITH_TIMEOUT(q->isActiveWindow(), 3000);
-                        QCOMPARE(activeWindow(), xcb_window_t(q->winId()));
-                        s.answer(1);  // judged: a box, then the next question
-                        QTRY_VERIFY_WITH_TIMEOUT(q->isActiveWindow(), 3000);
-                        QCOMPARE(activeWindow(), xcb_window_t(q->winId()));
-                        q->close();
-                    },
-                    [&] {}});
     }
 
     // Every message box of a run, in real windows under a window manager: the prompt on one
