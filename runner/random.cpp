@@ -17,11 +17,9 @@ std::uint64_t clockReading()
 
 ClockSeededRandom::ClockSeededRandom() : engine_(clockReading()) {}
 
-double ClockSeededRandom::uniform()
-{
-    // 53 random bits scaled into [0, 1); generate_canonical may return 1.0.
-    return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-}
+double unitInterval(std::mt19937_64& engine) { return static_cast<double>(engine() >> 11) * 0x1.0p-53; }
+
+double ClockSeededRandom::uniform() { return unitInterval(engine_); }
 
 void ClockSeededRandom::reseedFromClock() { engine_ = std::mt19937_64(clockReading()); }
 

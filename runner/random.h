@@ -28,6 +28,9 @@ private:
     std::mt19937_64 engine_;
 };
 
+// The engine's next 53 bits scaled into [0, 1); std::generate_canonical may return 1.0.
+double unitInterval(std::mt19937_64& engine);
+
 // floor(r * size) + first after a reseed: a question, a placement or a phrase of praise.
 int drawReseeded(RandomSource& random, int first, int size);
 

@@ -146,7 +146,7 @@ private:
 // The same draws on every run, so that two builds' screenshots can be compared pixel by pixel.
 class FixedSeedRandom final : public runner::RandomSource {
 public:
-    double uniform() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    double uniform() override { return runner::unitInterval(engine_); }
     void reseedFromClock() override { engine_.seed(++reseeds_); }
 
 private:
