@@ -399,13 +399,13 @@ QByteArray layout(Fields& def, int sectionPictureCount)
         const QString valuePlace = f.where(QStringLiteral("Value"));
         QByteArray entry = "    {Screen::" + screen.toLatin1() + ", " + cppText(control) + ", LayoutProperty::" +
                            property.toLatin1() + ", ";
-        if (p <= 1) {
-            const int twips = f.toInteger(value, valuePlace, -32768, 32767,
-                                          QStringLiteral("must be a whole number of twips, -32768 to 32767 (rule 5)"));
-            entry += QByteArray::number(twips) + ", {}, {}, true";
-        } else if (p <= 3) {
-            const int twips = f.toInteger(value, valuePlace, 1, 32767,
-                                          QStringLiteral("a size must be a whole number of twips, 1 to 32767 (rule 5)"));
+        if (p <= 3) {
+            const bool size = p >= 2;  // Width, Height
+            const int twips =
+                size ? f.toInteger(value, valuePlace, 1, 32767,
+                                   QStringLiteral("a size must be a whole number of twips, 1 to 32767 (rule 5)"))
+                     : f.toInteger(value, valuePlace, -32768, 32767,
+                                   QStringLiteral("must be a whole number of twips, -32768 to 32767 (rule 5)"));
             entry += QByteArray::number(twips) + ", {}, {}, true";
         } else if (property == QLatin1String("Font")) {
             Fields font(def.file(), valuePlace, value);
