@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "definition_facts.h"
+#include "screen_controls.h"
 #include "test_definition.h"
 
 using namespace runner;
@@ -263,7 +264,6 @@ private slots:
     // Every entry in order, each with its screen, control, property and value.
     void layout()
     {
-        static const char* const screens[] = {"Form1", "Form2", "Form3", "Form4"};
         static const char* const properties[] = {"Left", "Top", "Width", "Height", "Font", "ForeColor", "Visible"};
         const QJsonArray expected = facts.value(u"Layout"_s).toArray();
         const auto entries = Definition().Layout;
@@ -273,7 +273,7 @@ private slots:
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const LayoutEntry& e = entries[i];
             const QJsonObject x = expected[qsizetype(i)].toObject();
-            const QString found = QString::fromLatin1(screens[int(e.screen)]) + u' ' + str(e.control) + u' ' +
+            const QString found = str(screenName(e.screen)) + u' ' + str(e.control) + u' ' +
                                   QString::fromLatin1(properties[int(e.property)]);
             const QString wanted = x.value(u"Screen"_s).toString() + u' ' + x.value(u"Control"_s).toString() +
                                    u' ' + x.value(u"Property"_s).toString();

@@ -46,9 +46,7 @@ bool viewable(QWidget* w)
 int titleBarHeight(QWidget* w)
 {
     xcb_connection_t* c = connection();
-    auto* atomReply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 18, "_NET_FRAME_EXTENTS"), nullptr);
-    const xcb_atom_t property = atomReply ? atomReply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(atomReply);
+    const xcb_atom_t property = x11_state::atom("_NET_FRAME_EXTENTS");
     auto* reply = xcb_get_property_reply(
         c, xcb_get_property(c, 0, xcb_window_t(w->winId()), property, XCB_ATOM_CARDINAL, 0, 4), nullptr);
     int top = 0;

@@ -7,7 +7,9 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace x11_state {
 
@@ -16,13 +18,21 @@ inline xcb_connection_t* connection()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
+// The X server's atom for a name.
+inline xcb_atom_t atom(const char* name)
+{
+    xcb_connection_t* c = connection();
+    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return value;
+}
+
 // The names of the window's _NET_WM_STATE atoms.
 inline QStringList netWmStates(QWidget* w)
 {
     xcb_connection_t* c = connection();
-    auto* atomReply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 13, "_NET_WM_STATE"), nullptr);
-    const xcb_atom_t property = atomReply ? atomReply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(atomReply);
+    const xcb_atom_t property = atom("_NET_WM_STATE");
     auto* reply =
         xcb_get_property_reply(c, xcb_get_property(c, 0, xcb_window_t(w->winId()), property, XCB_ATOM_ATOM, 0, 32),
                                nullptr);
